@@ -1,0 +1,32 @@
+#include "platform/board/system.h"
+
+#include <sys/reboot.h>
+#include <sys/utsname.h>
+
+#include "common/text.h"
+#include "platform/board/child.h"
+
+namespace board {
+
+void Require() {}
+
+void Reboot() { reboot(RB_AUTOBOOT); }
+
+std::string HostName() {
+    utsname names{};
+    uname(&names);
+    return names.nodename;
+}
+
+std::optional<std::string> GetBootVariable(const std::string& name) {
+    const auto line = OutputOf({"fw_printenv", name});
+    if (!line || !line->starts_with(name + "="))
+        return std::nullopt;
+    return std::string(Trim(line->substr(name.size() + 1)));
+}
+
+bool SetBootVariable(const std::string& name, const std::string& value) {
+    return Run({"fw_setenv", "--", name, value}) == 0;
+}
+
+}  // namespace board

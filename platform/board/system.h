@@ -1,0 +1,22 @@
+// The board as a whole.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace board {
+
+// Ends the program with status 1, and says why, when it is not running on a board.
+// Whatever could harm another machine (fixed queue keys, killing by name) calls it first.
+void Require();
+
+// At once, without syncing. Returns only when that failed.
+void Reboot();
+
+std::string HostName();
+
+// The boot loader's variables, which keep the calibration.
+std::optional<std::string> GetBootVariable(const std::string& name);
+bool SetBootVariable(const std::string& name, const std::string& value);
+
+}  // namespace board
