@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "sim/hardware/hardware.h"
+
+namespace sim {
+
+// The panel on the host's screen, with the keyboard as its keys.
+class Window {
+public:
+    // Null when there is no display.
+    static std::unique_ptr<Window> Open(Hardware& hardware);
+
+    Window(Hardware& hardware, SDL_Surface* screen) : m_hardware(hardware), m_screen(screen) {}
+    ~Window() { SDL_Quit(); }
+
+    // Redraws, and passes the input on. False when the window was closed.
+    bool Update();
+
+private:
+    void Draw();
+
+    Hardware& m_hardware;
+    SDL_Surface* m_screen;  // SDL's
+};
+
+// What `shot` does. Throws Failure.
+void SavePanel(const Hardware& hardware, const std::string& path);
+
+}  // namespace sim
