@@ -21,6 +21,8 @@ enum class Verb : uint8_t {
 // Targets that have no path on the real board.
 inline constexpr char kStateDevice[] = "state";
 inline constexpr char kUeventDevice[] = "uevents";
+inline constexpr char kBoot0Device[] = "boot0";
+inline constexpr char kUBootDevice[] = "uboot";
 
 struct Request {
     Verb verb;

@@ -1,5 +1,7 @@
 #include "sim/hardware/models/boot_loader.h"
 
+#include <fcntl.h>
+
 #include "platform/os/file.h"
 #include "platform/os/ini.h"
 
@@ -7,29 +9,65 @@ namespace sim {
 namespace {
 
 constexpr char kFactoryVariables[] = "rotation=0\ncrop_top=0\ncrop_left=0\ng_x=p0\ng_y=p0\ng_z=p0\n";
+constexpr char kRootPartition[] = "/dev/nandd";
 
 }  // namespace
 
-BootLoader::BootLoader(const Board& board) : m_file(board.setup.dir / "bootenv.txt") {
-    const IniFile stored(ReadFile(m_file).value_or(kFactoryVariables));
-    for (const IniLine& line : stored.lines())
-        m_variables[line.key] = line.value.value_or("");
-
+BootLoader::BootLoader(const Board& board) : m_bus(board.bus), m_file(board.setup.dir / "bootenv.txt") {
     board.bus.AddCommand("hostname", [](const Words&) { return Reply{.data = kModel}; });
-    board.bus.AddCommand("fw_printenv", [this](const Words& words) {
-        const auto variable = m_variables.find(words.at(0));
-        return variable == m_variables.end() ? Reply{ENOENT} : Reply{.data = variable->second};
+    AddVariables();
+    OnPowerOn();
+
+    const std::filesystem::path flash = board.setup.dir / "flash";
+    AddPartition(board::sim::kBoot0Device, flash / "boot0");
+    AddPartition(board::sim::kUBootDevice, flash / "uboot");
+    AddPartition("/dev/nanda", flash / "logo");
+    AddPartition("/dev/nandb", m_file);
+    AddPartition("/dev/nandc", flash / "kernel");
+    AddPartition(kRootPartition, flash / "rootfs");
+    board.commands.Add("flash good|worn", [this](const Arguments& a) { m_worn = a[0] == "worn"; });
+}
+
+void BootLoader::AddVariables() {
+    m_bus.AddCommand("fw_printenv", [this](const Words& words) {
+        const Variables variables = Load();
+        const auto variable = variables.find(words.at(0));
+        return variable == variables.end() ? Reply{ENOENT} : Reply{.data = variable->second};
     });
-    board.bus.AddCommand("fw_setenv", [this](const Words& words) {
-        m_variables[words.at(0)] = words.at(1);
-        Save();
+    m_bus.AddCommand("fw_setenv", [this](const Words& words) {
+        Variables variables = Load();
+        variables[words.at(0)] = words.at(1);
+        Save(variables);
         return Reply{};
     });
 }
 
-void BootLoader::Save() const {
+void BootLoader::OnPowerOn() {
+    Variables variables = Load();
+    for (const std::string name : {"crop_sel", "crop_top", "crop_left"})
+        m_bus.AddStorageNode("/sys/devices/platform/vipp_crop/" + name, variables[name] + "\n");
+}
+
+void BootLoader::AddPartition(const std::string& device, const std::filesystem::path& file) {
+    m_bus.AddNode(device, {.open = [this, device, file] {
+                      if (m_worn && device == kRootPartition)
+                          return board::Fd::Open("/dev/full", O_WRONLY);
+                      std::filesystem::create_directories(file.parent_path());
+                      return board::Fd::Open(file, O_WRONLY | O_CREAT | O_TRUNC);
+                  }});
+}
+
+BootLoader::Variables BootLoader::Load() const {
+    Variables variables;
+    const IniFile stored(ReadFile(m_file).value_or(kFactoryVariables));
+    for (const IniLine& line : stored.lines())
+        variables[line.key] = line.value.value_or("");
+    return variables;
+}
+
+void BootLoader::Save(const Variables& variables) const {
     std::string text;
-    for (const auto& [name, value] : m_variables)
+    for (const auto& [name, value] : variables)
         text += name + "=" + value + "\n";
     write_file(m_file, text);
 }

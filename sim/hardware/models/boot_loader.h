@@ -4,16 +4,27 @@
 
 namespace sim {
 
-// The boot loader's variables, which last from run to run in bootenv.txt, and the board's name.
+// The flash and what the boot loader takes from it: its variables and the board's name.
+// A partition that has been written is a file in flash/; the one with the variables is bootenv.txt.
 class BootLoader : public Model {
 public:
     explicit BootLoader(const Board& board);
 
-private:
-    void Save() const;
+    // The kernel is handed the picture's crop.
+    void OnPowerOn() override;
 
+private:
+    using Variables = std::map<std::string, std::string>;
+
+    void AddVariables();
+    void AddPartition(const std::string& device, const std::filesystem::path& file);
+
+    Variables Load() const;
+    void Save(const Variables& variables) const;
+
+    Bus& m_bus;
     const std::filesystem::path m_file;
-    std::map<std::string, std::string> m_variables;
+    bool m_worn = false;
 };
 
 }  // namespace sim
