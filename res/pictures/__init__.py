@@ -1,0 +1,12 @@
+"""The manifest. Each module's draw() yields (name in images.def, canvas) for the pictures of its screens.
+
+Sizes, and the places left free for what dashview draws on top, are those of the layouts in ui/screens/.
+Of the ids that share a file, one is enough.
+"""
+
+from . import glyphs, live, notices, playback, setting_pages, settings, spare, wallpapers  # noqa: F401
+
+
+def draw_all():
+    for module in (glyphs, live, notices, settings, setting_pages, playback, spare):
+        yield from module.draw()
