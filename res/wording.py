@@ -9,7 +9,7 @@ HINTS = {
     "levels": [UP_AND_DOWN, {"REC": "edit", "CH": "back"}],
     "level editing": [{"REC": "keep"}, {"CH": "undo"}],
     "date": [UP_AND_DOWN, {"EVT": "▶", "CH": "◀"}],
-    "date buttons": [{"EVT": "to Save, then", "REC": "to set the clock"}],
+    "date buttons": [{"EVT": "next field", "REC": "press Save or Cancel"}],
     "information": [{"CH": "back"}],
     "view": [{"EVT": "▶", "CH": "◀"}, {"REC": "select"}],
     "height": [UP_AND_DOWN, {"REC": "next", "CH": "back"}],
@@ -56,14 +56,16 @@ WARNINGS = {
 }
 SLOW_ZONE_LIMIT = "30"
 
+# They also show when a full folder refuses the event, so none says that it was saved.
+EVENTS = {
+    "PARK_MOTION": "Motion detected",
+    "PARK_IMPACT": "Impact detected",
+    "IMPACT": "Impact detected",
+    "RECORDING": "Event recording",  # for the EVT key, and for motion
+}
+
 # ---- Notices: (headline, explanation) ----
 
-EVENTS = {
-    "PARK_MOTION": ("Motion detected", "Saving this moment"),
-    "PARK_IMPACT": ("Impact detected", "Saving this moment"),
-    "IMPACT": ("Impact detected", "Saving this moment"),
-    "RECORDING": ("Event recording", "Saving this moment"),  # for the EVT key, and for motion
-}
 GSENSOR = {
     "CALIBRATED": ("Impact sensor", "Calibrated"),
     "CALIBRATION_FAILED": ("Impact sensor", "Calibration failed"),
@@ -73,7 +75,7 @@ GSENSOR = {
 _WAIT = "Please wait."
 _KEEP_POWER = "Keep the power on\nand leave the card in."
 _CHECK_CABLE = "Check its cable and plug."
-_FOLDER_FULL = "Copy what you need, then delete\nfiles or switch Overwrite on."
+_FOLDER_FULL = "Copy what you need, then delete\nfiles or set Overwrite to All."
 NOTICES = {
     "RECORD_STARTING": ("Starting to record", _WAIT),
     "RECORD_STOPPING": ("Stopping the recording", _WAIT),
@@ -103,7 +105,7 @@ NOTICES = {
     "EVENT_FOLDER_FULL": ("Event folder is full", f"New events are not saved.\n{_FOLDER_FULL}"),
     "FORMATTING": ("Formatting the card", _KEEP_POWER),
     "FORMAT_DONE": ("Card formatted", "The camera will restart."),
-    "FORMAT_FAILED": ("Card is not ready", "Formatting did not complete.\nTry again or replace the card."),
+    "FORMAT_FAILED": ("Card is not ready", "It could not be prepared.\nFormat it again or replace it."),
     "FRONT_CAMERA_ERROR": ("Front camera fault", "Restart the camera. If this\nhappens again, have it serviced."),
     "REAR_CAMERA_ERROR": ("Rear camera fault", _CHECK_CABLE),
     "NO_REAR_CAMERA": ("No rear camera", _CHECK_CABLE),

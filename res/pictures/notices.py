@@ -195,10 +195,8 @@ def over_live_picture():
 
 
 def event(width, height, name, icon, colour):
-    headline, explanation = wording.EVENTS[name]
     canvas = Canvas(width, height, theme.CLEAR)
     card = canvas.box.centred(220, 160)
     canvas.fill(card, theme.SCRIM, 14).frame(card, colour, 14, width=3)
-    canvas.icon(Box(card.x, card.y + 16, card.w, 68), icon, colour)
-    canvas.text(Box(card.x + 8, card.y + 88, card.w - 16, 32), headline, theme.HEADLINE)
-    return canvas.text(Box(card.x + 8, card.y + 120, card.w - 16, 24), explanation, 16, theme.MUTED)
+    canvas.icon(Box(card.x, card.y + 20, card.w, 80), icon, colour)
+    return canvas.text(Box(card.x + 8, card.y + 108, card.w - 16, 36), wording.EVENTS[name], 24)

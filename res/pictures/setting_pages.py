@@ -40,16 +40,16 @@ def vehicle(axis):
     return canvas.text(Box(154, 10, 162, 100), wording.LEVELS_ADVICE, 14, theme.MUTED, LEFT)
 
 
-def axis_row(label, focused):
+def axis_row(label, focused, width=WIDTH - 8):
     """The level comes at x 188 to 236."""
-    canvas = Canvas(WIDTH, 30, theme.PAGE).fill(Box(4, 1, WIDTH - 8, 28), face(focused), RADIUS)
+    canvas = Canvas(WIDTH, 30, theme.PAGE).fill(Box(4, 1, width, 28), face(focused), RADIUS)
     return canvas.text(Box(14, 2, 164, 26), label, 16, align=LEFT)
 
 
 def editing_row(label):
-    canvas = axis_row(label, True).frame(Box(180, 1, 80, 28), theme.TEXT, RADIUS)
-    canvas.icon(Box(237, 5, 20, 20), "unfold_more").fill(Box(262, 0, 58, 30), theme.PAGE)
-    return canvas.hints(Box(264, 1, 54, 27), wording.HINTS["level editing"], RIGHT)
+    canvas = axis_row(label, True, width=256).frame(Box(180, 1, 80, 28), theme.TEXT, RADIUS)
+    canvas.icon(Box(237, 5, 20, 20), "unfold_more")
+    return canvas.hints(Box(262, 1, 54, 27), wording.HINTS["level editing"], RIGHT)
 
 
 def date_and_time():
