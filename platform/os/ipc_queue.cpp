@@ -71,15 +71,20 @@ bool IPCMessageInit(std::string_view name) {
 
 void IPCMessageRemove() { ChangePresence(g_ownReceiver.exchange(kNobody), -1); }
 
-bool IPCMessageSend(const IPCMessage& message) {
+int IPCMessageQueueId() { return g_queue; }
+
+bool IPCMessageOffer(const IPCMessage& message) {
     KernelMessage raw{.type = message.type};
     std::ranges::copy(BytesOf(message).subspan(sizeof message.type), raw.text);
+    return msgsnd(g_queue, &raw, sizeof raw.text, IPC_NOWAIT) == 0;
+}
 
+bool IPCMessageSend(const IPCMessage& message) {
     // A receiver that is only behind catches up within the first attempts; one that hangs loses its oldest messages.
     constexpr int kPatientAttempts = 3;
     constexpr int kAttempts = 50;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (msgsnd(g_queue, &raw, sizeof raw.text, IPC_NOWAIT) == 0)
+        if (IPCMessageOffer(message))
             return true;
         if (errno != EAGAIN)
             return false;

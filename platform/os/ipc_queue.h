@@ -15,6 +15,12 @@ void IPCMessageRemove();
 // to an absent program makes room, and only when there is none the oldest of all: a send never waits for a receiver.
 bool IPCMessageSend(const IPCMessage& message);
 
+// For the service tools: one attempt, which makes no room. errno tells of a failure.
+bool IPCMessageOffer(const IPCMessage& message);
+
+// The kernel's id of the queue; -1 when it could not be opened.
+int IPCMessageQueueId();
+
 std::optional<IPCMessage> IPCMessageReceive(int32_t type);
 
 // Nothing when no message came within about `bound`, or a signal did.
