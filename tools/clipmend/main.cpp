@@ -1,0 +1,3 @@
+#include "tools/clipmend/clipmend.h"
+
+int main(int argc, char** argv) { return RunClipmend({argv + 1, argv + argc}); }
