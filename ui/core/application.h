@@ -56,7 +56,7 @@ protected:
 
     // For a screen that does not act on it: the news of the card, the power, GPS, recording, warnings and events is
     // logged by name, and anything else as not used.
-    void LogIgnoredUserEvent(const GuiUserEvent& event) const;
+    void LogIgnoredUserEvent(const GuiUserEvent& event);
 
     const Logger AppDebug;
     bool m_exit = true;

@@ -5,6 +5,7 @@
 #include "common/fisheye.h"
 #include "common/ipc_ids.h"
 #include "common/play_request.h"
+#include "platform/board/clock.h"
 #include "ui/core/gui_ids.h"
 
 // To the UI thread, which passes them on in order. Each message carries its own copy of its record.
@@ -34,6 +35,7 @@ void GuiSendIpcFileRemove(IpcId id, const FileRemoveCommand& command);
 
 // Whatever keeps the IPC thread busy for long has to call this: after a minute without it the controller resets.
 void GuiSendAlive();
+inline constexpr board::Duration kGuiAlivePeriod = 1s;
 
 // Has the IPC thread deliver an expiry of the timer.
 void GuiTimerCallback(int timer);

@@ -13,6 +13,9 @@
 // Any thread.
 inline const Logger GuiDebug("[GUI] ", "BB_DEBUG_GUI");
 
+// A level for the rows of a table that print nothing.
+inline constexpr int kUnlogged = INT32_MAX;
+
 struct GuiContext {
     DashHubInfo dashHubInfo;
     PlayRequest playerInfo;

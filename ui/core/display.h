@@ -7,6 +7,8 @@
 bool SDLInit();
 void SDLDestroy();
 
+std::string GuiFontPath();
+
 // The open font of one of the table's sizes.
 const GuiFont& GuiGetFont(int size);
 

@@ -1,5 +1,7 @@
 #include "sim/hardware/models/panel.h"
 
+#include <fcntl.h>
+
 #include <thread>
 
 #include "common/text.h"
@@ -57,6 +59,7 @@ void Paint(std::vector<Pixel>& panel, const Snapshot& layer, Pixel addedAlpha) {
 
 Panel::Panel(const Board& board)
     : m_board(board), m_stateFile(board.bus.Serve({board::sim::Verb::Open, board::sim::kStateDevice}).fd) {
+    board.bus.AddNode("/dev/disp", {.open = [] { return board::Fd::Open("/dev/null", O_RDWR); }});
     board.bus.AddNode("/sys/class/axp/axp_reg",
                       {.write = [this](const std::string& text) { return WriteRegister(text); }});
     board.bus.AddStorageNode("/sys/kernel/debug/dispdbg/command");

@@ -1,0 +1,3 @@
+#include "ui/samples.h"
+
+void ShowSamples(GuiStartMode) {}
