@@ -7,17 +7,12 @@
 #include "platform/board/sim/unsynced.h"
 #include "platform/os/file.h"
 #include "platform/settings/store.h"
+#include "sim/hardware/models/touch_screen.h"
 #include "sim/sandbox.h"
 
 namespace fs = std::filesystem;
 
 namespace sim {
-namespace {
-
-// From the touch panel's raw 0 to 4095 to its own upright 240 by 320.
-constexpr char kTouchCalibration[] = "3840 0 0 0 5120 0 65536 240 320";
-
-}  // namespace
 
 BoardDir::BoardDir(const Setup& setup) {
     fs::create_directories(setup.Journals());
@@ -31,7 +26,7 @@ BoardDir::BoardDir(const Setup& setup) {
 
     SettingSetFolder(setup.UserData());
     if (fs::create_directories(setup.UserData())) {
-        write_file(setup.UserData() / "pointercal", kTouchCalibration);
+        write_file(setup.UserData() / "pointercal", TouchScreen::kCalibration);
         SettingSave(false);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include "sim/hardware/models/touch_screen.h"
 #include "sim/init/init.h"
 
 namespace fs = std::filesystem;
@@ -35,13 +36,14 @@ Words BubblewrapCommand(const Options& options, const Setup& setup, int initSock
         add({"--unshare-net"});
 
     add({"--clearenv", "--setenv", "PATH", "/mnt/blackbox/bin:/usr/bin:/usr/sbin:/bin:/run/build/testbin"});
+    add({"--setenv", "TSLIB_TSDEVICE", TouchScreen::kDevice});
+    add({"--setenv", "TSLIB_CALIBFILE", board::kTouchCalibrationFile});
     for (char** variable = environ; *variable; ++variable)
         if (const char* equals = std::strchr(*variable, '='); equals && IsPassedOn({*variable, equals}))
             add({"--setenv", std::string(*variable, equals - *variable), equals + 1});
 
     add({"--ro-bind", "/usr", "/usr", "--proc", "/proc", "--dev", "/dev", "--tmpfs", "/tmp"});
-    for (const char* path :
-         {"/bin", "/sbin", "/lib", "/lib64", "/etc/alternatives", "/etc/ld.so.cache", "/etc/ts.conf"})
+    for (const char* path : {"/bin", "/sbin", "/lib", "/lib64", "/etc/alternatives", "/etc/ld.so.cache"})
         add({"--ro-bind-try", path, path});
     add({"--ro-bind", BuildDir(), kBuildOnBoard, "--ro-bind", BuildDir() / "etc/init.d", "/etc/init.d"});
     add({"--bind", setup.Private() / "blackbox", "/mnt/blackbox", "--bind", setup.Private() / "run", "/run/board"});

@@ -4,6 +4,7 @@
 
 #include "sim/hardware/models/keys.h"
 #include "sim/hardware/models/panel.h"
+#include "sim/hardware/models/touch_screen.h"
 
 namespace sim {
 namespace {
@@ -39,6 +40,12 @@ bool Window::Update() {
             m_hardware.Find<Keys>().Press(kKeys.at(event.key.keysym.sym));
         if (event.type == SDL_KEYUP)
             m_hardware.Find<Keys>().Release();
+        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
+            m_hardware.Find<TouchScreen>().Press(event.button.x / kScale, event.button.y / kScale);
+        if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK))
+            m_hardware.Find<TouchScreen>().Press(event.motion.x / kScale, event.motion.y / kScale);
+        if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
+            m_hardware.Find<TouchScreen>().Release();
     }
     Draw();
     return true;

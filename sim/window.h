@@ -6,7 +6,7 @@
 
 namespace sim {
 
-// The panel on the host's screen, with the keyboard as its keys.
+// The panel on the host's screen, with the keyboard as its keys and the mouse as a finger.
 class Window {
 public:
     // Null when there is no display.

@@ -10,6 +10,7 @@
 #include "sim/hardware/models/keys.h"
 #include "sim/hardware/models/panel.h"
 #include "sim/hardware/models/thermal.h"
+#include "sim/hardware/models/touch_screen.h"
 
 namespace sim {
 namespace {
@@ -21,11 +22,12 @@ std::unique_ptr<Model> Make(const Board& board) {
 
 // What is fitted.
 constexpr std::unique_ptr<Model> (*kModels[])(const Board&) = {
-    Make<BootLoader>,  //
-    Make<Card>,        //
-    Make<Keys>,        //
-    Make<Panel>,       //
-    Make<Thermal>,     //
+    Make<BootLoader>,   //
+    Make<Card>,         //
+    Make<Keys>,         //
+    Make<Panel>,        //
+    Make<Thermal>,      //
+    Make<TouchScreen>,  //
 };
 
 board::Fd MakeStateFile() {
