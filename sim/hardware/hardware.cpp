@@ -9,6 +9,7 @@
 #include "sim/hardware/models/card.h"
 #include "sim/hardware/models/keys.h"
 #include "sim/hardware/models/panel.h"
+#include "sim/hardware/models/scenery.h"
 #include "sim/hardware/models/thermal.h"
 #include "sim/hardware/models/touch_screen.h"
 
@@ -26,6 +27,7 @@ constexpr std::unique_ptr<Model> (*kModels[])(const Board&) = {
     Make<Card>,         //
     Make<Keys>,         //
     Make<Panel>,        //
+    Make<Scenery>,      //
     Make<Thermal>,      //
     Make<TouchScreen>,  //
 };

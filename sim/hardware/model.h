@@ -64,6 +64,9 @@ public:
     virtual void OnPowerOff() {}
     virtual void OnSuspend() {}
     virtual void OnResume() {}
+
+    // It has been turned on or off.
+    virtual void OnIgnition() {}
 };
 
 }  // namespace sim

@@ -134,6 +134,7 @@ void Power::SetIgnition(bool on) {
     if (std::exchange(m_ignition, on) == on)
         return;
     m_board.bus.DriveInput(kIgnitionLine, !on);
+    Tell(&Model::OnIgnition);
     Interrupt("acc");
     if (on)
         TurnOn();

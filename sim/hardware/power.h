@@ -12,6 +12,7 @@ public:
 
     bool IsOn() const { return m_state != State::Off; }
     bool IsSuspended() const { return m_state == State::Suspended; }
+    bool IsIgnitionOn() const { return m_ignition; }
 
     // Counts in /proc/interrupts, and wakes the board.
     void Interrupt(const std::string& name);

@@ -8,6 +8,7 @@
 #include "platform/board/card.h"
 #include "platform/board/clock.h"
 #include "platform/board/display.h"
+#include "platform/board/sim/scene.h"
 
 namespace board::sim {
 
@@ -29,6 +30,12 @@ struct CardState {
     std::atomic<Instant> stalledUntil;
 };
 
+struct RearCameraState {
+    std::atomic<bool> connected, powered;
+
+    bool GivesPicture() const { return connected && powered; }
+};
+
 // One program writes, dashsim reads. `version` is odd during a write.
 struct Layer {
     std::atomic<uint32_t> version;
@@ -46,12 +53,15 @@ struct SharedState {
     ClockState clock;
     std::atomic<bool> gpio[kGpioLines];
     CardState card;
+    RearCameraState rear;
+    std::atomic<bool> microphoneOn;  // as the mixer has left it
 
     Layer interface;
     // A layer belongs to whoever holds a lock on the byte of its index in this file, so it is freed when they die.
     Layer video[kVideoLayers];
 
     int pictureWidth, pictureHeight;  // of both cameras; 0 for their own
+    Scene scene;
 };
 
 struct Unmap {
