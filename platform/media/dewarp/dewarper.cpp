@@ -11,7 +11,7 @@ constexpr char kLens[] = "v360=input=fisheye:ih_fov=200:iv_fov=200";
 
 // From the roof, a pan is the bearing around the lens's axis and a tilt the angle from it.
 constexpr int kAhead = 270, kBehind = 90;
-constexpr int kPanoramaTilt = 65;
+constexpr int kPanoramaTilt = 55;
 
 // On a wall, both count from this.
 constexpr int kWallMiddle = 100;
@@ -31,7 +31,7 @@ std::string Orientation(const Look& look, int mount) {
 }
 
 std::string Project(const Look& look, int mount, Size size) {
-    constexpr double kMostDegreesDown = 110;
+    constexpr double kMostDegreesDown = 90;
     const double degreesDown = std::min(look.degreesAcross * size.height / size.width, kMostDegreesDown);
     return Format("%s:output=%s:w=%d:h=%d:h_fov=%.1f:v_fov=%.1f:%s", kLens, look.projection, size.width, size.height,
                   look.degreesAcross, degreesDown, Orientation(look, mount).c_str());
