@@ -5,7 +5,7 @@
 namespace media {
 namespace {
 
-constexpr Duration kLongestWaitForCameras = 1s;
+constexpr Duration kLongestWaitForCameras = 400ms;  // after a wake-up the first frames matter most
 
 int EncodeFps(const KvxbbChannel& channel) {
     return channel.encodeFps > 0 ? std::min(channel.encodeFps, channel.captureFps) : channel.captureFps;
