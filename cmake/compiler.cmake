@@ -3,8 +3,10 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-if(NOT CMAKE_BUILD_TYPE)
-    add_compile_options($<IF:$<BOOL:${DASH_SANITIZE}>,-O1,-O2> -g1)
+if(NOT CMAKE_BUILD_TYPE AND DASH_SANITIZE)
+    add_compile_options(-O1 -g1)
+elseif(NOT CMAKE_BUILD_TYPE)
+    add_compile_options(-O2 -g1)
 endif()
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-psabi
                     -ffunction-sections -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
