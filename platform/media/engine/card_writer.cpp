@@ -17,14 +17,18 @@ bool CardWriter::Start() {
 
 void CardWriter::AskForStills(RecordType type) {
     m_stills.With([&](std::list<Stills>& stills) { stills.emplace_back(m_session, type); });
+    Hurry();
 }
 
 void CardWriter::Run() {
-    for (Instant next = board::Now() + kRoundInterval; m_worker.SleepUntil(next);) {
+    Instant next = board::Now() + kRoundInterval;
+    for (bool last = false; !last;) {
+        board::WaitReadable(m_hurry.fd(), next, m_worker.StopEvent());
+        m_hurry.Clear();
         next = board::Now() + kRoundInterval;
+        last = !m_worker.IsRunning();
         Round();
     }
-    Round();
 }
 
 void CardWriter::Round() {

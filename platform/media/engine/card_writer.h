@@ -20,7 +20,8 @@ public:
     // Returns when all that the rings hold is on the card. The files of a take that has not ended stay open.
     void Stop() { m_worker.Stop(); }
 
-    // Any thread.
+    // Has the next round begin now. These two from any thread.
+    void Hurry() { m_hurry.Set(); }
     void AskForStills(RecordType type);
 
 private:
@@ -42,6 +43,7 @@ private:
     Schedule& m_schedule;
     std::map<int, Progress> m_progress;  // by take
     Guarded<std::list<Stills>> m_stills;
+    board::Event m_hurry;
     Worker m_worker;
 };
 

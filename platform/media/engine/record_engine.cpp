@@ -120,6 +120,9 @@ int RecordEngine::SetStatus(RecordType status) {
         return -EPERM;
     if (!m_run->schedule.SetStatus(status))
         return -EINVAL;
+    // The seconds before an impact are only in memory, and the impact may have torn the supply off.
+    if (status == RECORD_TYPE_EVENT)
+        m_run->writer.Hurry();
     std::atomic<Uptime>& liveOnlyUntil = m_run->session.liveOnlyUntil;
     liveOnlyUntil = std::min(liveOnlyUntil.load(), UptimeNow());
     return 0;

@@ -6,6 +6,7 @@
 #include "common/avi_check.h"
 #include "common/user_data.h"
 #include "platform/board/child.h"
+#include "platform/media/engine/packet_ring.h"
 #include "platform/os/file.h"
 #include "sim/hardware/models/panel.h"
 #include "tests/platform/media/engine/footage.h"
@@ -117,6 +118,8 @@ TEST_F(Engine, AnEventHoldsTheTimeBeforeItWhileTheDriveGoesOn) {
     Set(RECORD_TYPE_EVENT);
     board.Advance(12'700ms);
     Set(RECORD_TYPE_EVENT);
+    board.Advance(1ms);
+    EXPECT_THAT(StampsAfterRepair(Rig::PathOf(RECORD_TYPE_EVENT, 2)), SizeIs(Gt(300)));
     board.Advance(3s);
 
     const auto events = rig.Closed(RECORD_TYPE_EVENT);
@@ -327,6 +330,15 @@ TEST_F(Engine, TheLiveViewFollowsItsWindowsAndRecordsNothing) {
     EXPECT_EQ(seen(160, 10), "nothing");
     Stop();
     EXPECT_THAT(Noted().calls, IsEmpty());
+}
+
+TEST(PacketRing, WhenItOverflowsItSaysSoAndStillBeginsWithAKeyFrame) {
+    media::PacketRing ring;
+    int frames = 0;
+    while (frames < 1000 && ring.Push({MemBlock(1 << 20), frames * 1s, frames % 10 == 0}))
+        ++frames;
+    EXPECT_LT(frames, 100);
+    EXPECT_EQ(ring.Between({}, media::kEndless).at(0)->time, 10s);
 }
 
 TEST_F(Engine, CallsOutOfTurnAreHarmless) {
