@@ -16,9 +16,11 @@ bool Fits(unsigned char actual, unsigned char form) {
 
 }  // namespace
 
+bool RecordFileName::HasForm(std::string_view path) { return std::ranges::equal(BaseName(path), kForm, Fits); }
+
 std::optional<RecordFileName> RecordFileName::Parse(std::string_view path) {
     const std::string_view name = BaseName(path);
-    if (!std::ranges::equal(name, kForm, Fits))
+    if (!HasForm(name))
         return std::nullopt;
 
     const auto number = [&](size_t at, size_t digits) { return *ParseInt(name.substr(at, digits)); };

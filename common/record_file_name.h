@@ -33,6 +33,9 @@ struct RecordFileName {
     // Takes a name or a path, in either letter case. Nothing when it has another form or an impossible date.
     static std::optional<RecordFileName> Parse(std::string_view path);
 
+    // The form alone, whatever the date.
+    static bool HasForm(std::string_view path);
+
     std::string str() const;
 };
 

@@ -31,3 +31,5 @@ void GuiSetFishEyeInfo(const FishEyeInfo& info) {
 bool GuiPause(board::Duration duration) { return !g_stopping.WaitFor(duration); }
 
 void GuiCancelPauses() { g_stopping.Set(); }
+
+bool GuiIsStopping() { return g_stopping.IsSet(); }

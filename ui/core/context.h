@@ -47,5 +47,8 @@ void GuiSetFishEyeInfo(const FishEyeInfo& info);
 // A screen's pause, during which events wait. False, at once, when the program is being stopped.
 bool GuiPause(board::Duration duration);
 
+// For long work, which should end early then.
+bool GuiIsStopping();
+
 // Ends the running pause and every later one; any thread.
 void GuiCancelPauses();
