@@ -4,6 +4,7 @@
 inline constexpr char kMaker[] = "ORVANTIS";
 inline constexpr char kModel[] = "K-58T";
 inline constexpr char kProgramVersion[] = "0.20";
+inline constexpr char kFirmwareVersion[] = "1.16";
 
 inline constexpr int kPanelWidth = 320;
 inline constexpr int kPanelHeight = 240;
