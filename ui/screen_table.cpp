@@ -1,6 +1,11 @@
 #include "ui/screen_table.h"
 
 #include "ui/core/switching.h"
+#include "ui/screens/service/calibration.h"
+#include "ui/screens/service/debug_setting.h"
+#include "ui/screens/service/gps_sense.h"
+#include "ui/screens/service/image_viewer.h"
+#include "ui/screens/service/integrity.h"
 
 namespace {
 
@@ -11,5 +16,10 @@ void Add(GuiAppId app) {
 
 }  // namespace
 
-// A line for each: Add<CNotification>(GUI_APP_ID_NOTIFICATION);
-void GuiCreateApps() {}
+void GuiCreateApps() {
+    Add<CCalibration>(GUI_APP_ID_CALIBRATION);
+    Add<CKSIntegrity>(GUI_APP_ID_KS_INTEGRITY);
+    Add<CImageViewer>(GUI_APP_ID_IMAGE_VIEWER);
+    Add<CGPSSense>(GUI_APP_ID_GPS_SENSE);
+    Add<CDebugSetting>(GUI_APP_ID_DEBUG_SETTING);
+}
