@@ -47,7 +47,8 @@ struct DashHubInfo {
 
     uint8_t menuOn = 0;  // dashview asked to come back to the record menu
     uint8_t tempOn = 0;  // show the temperature
-    uint8_t reserved5[5]{};
+    uint8_t rearChanged = 0;
+    uint8_t reserved5[4]{};
     uint8_t autoLcdOffEnable = 0;
     int32_t ispWait = 0;
     int32_t playEnter = 0;

@@ -76,6 +76,11 @@ milliseconds GetLcdOffTimeDurationValue(RecordMode mode) {
     return mode == RECORD_MODE_PARK && time == 0s ? kParkedLcdOffTime : time;
 }
 
+ScreenSaverType GetScreenSaverTypeValue() {
+    constexpr ScreenSaverType kTypes[] = {SCREEN_SAVER_NONE, SCREEN_SAVER_CLOCK, SCREEN_SAVER_WALLPAPER};
+    return kTypes[GetSettingValue(SETTING_ID_SCREENSAVER)];
+}
+
 int GetSecurityLedValue(RecordMode mode) { return GetSettingValue(LedSetting(mode)); }
 int GetSecurityLedDefaultValue(RecordMode mode) { return GetSettingDefaultValue(LedSetting(mode)); }
 

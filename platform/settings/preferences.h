@@ -79,7 +79,10 @@ inline int GetLCDBrightnessDefaultValue() {
 
 // 0: never. A parked camera always goes dark.
 std::chrono::milliseconds GetLcdOffTimeDurationValue(RecordMode mode);
-inline int GetScreenSaverTypeValue() { return GetSettingValue(SETTING_ID_SCREENSAVER); }
+
+enum ScreenSaverType : int { SCREEN_SAVER_NONE = 0, SCREEN_SAVER_CLOCK = 1, SCREEN_SAVER_WALLPAPER = 4 };
+ScreenSaverType GetScreenSaverTypeValue();
+
 inline int GetMenuAlwaysOnValue() { return GetSettingValue(SETTING_ID_MENU_ALWAYS_ON); }
 inline int GetPlayListTypeValue() { return GetSettingValue(SETTING_ID_PLAY_LIST_TYPE); }
 inline void SetPlayListTypeValue(int type) { SaveSettingValue(SETTING_ID_PLAY_LIST_TYPE, type); }
