@@ -3,9 +3,6 @@
 
 #include "ui/core/window.h"
 
-// A window that shows nothing and answers nothing.
-inline GuiWindow DummyUi() { return MakeWindow("dummy ui", kScreenRect); }
-
 inline GUI_IMG_COMPONENT Picture(const GuiRect& area, int image) { return {.area = area, .image = image}; }
 
 // A component that `draw` paints, in its turn among the pictures.
@@ -33,6 +30,14 @@ inline GuiKeyCallback KeyTable(std::vector<KeyAnswer> keys) {
         const auto row = std::ranges::find(keys, key, &KeyAnswer::key);
         return row == keys.end() ? 0 : row->answer;
     });
+}
+
+// A window that shows nothing and answers nothing.
+inline GuiWindow DummyUi() { return MakeWindow("dummy ui", kScreenRect); }
+
+// One in which a user could be left standing: any key answers `wayOut`.
+inline GuiWindow DummyUi(int wayOut) {
+    return MakeWindow("dummy ui", kScreenRect, {}, OnRelease([wayOut](int32_t) { return wayOut; }));
 }
 
 // Draws the window in place of the one that `slot` held.

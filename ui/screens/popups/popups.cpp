@@ -30,10 +30,6 @@ bool ParkDetectsMotion() {
 
 }  // namespace
 
-GuiWindow PopupSdSelect() {
-    return MakeWindow("dummy ui", kScreenRect, {}, OnRelease([](int32_t) { return SD_SELECT_POPUP_ID_CANCEL; }));
-}
-
 GuiWindow PopupParkEventInfo(int impacts, int motions, std::string start, std::string end) {
     constexpr GuiRect kFigures{162, 67, 158, 88};
     constexpr int kLineHeight = 22;

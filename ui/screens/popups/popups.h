@@ -64,7 +64,7 @@ inline GuiWindow PopupSdFormatConfirm(int32_t cancelKeys = KEY_VALUE_NONE) {
 }
 
 // This board has one card slot, so there is nothing to choose from: any key answers SD_SELECT_POPUP_ID_CANCEL.
-GuiWindow PopupSdSelect();
+inline GuiWindow PopupSdSelect() { return DummyUi(SD_SELECT_POPUP_ID_CANCEL); }
 
 // Events, over the live picture
 
