@@ -1,11 +1,14 @@
 #include "ui/screen_table.h"
 
 #include "ui/core/switching.h"
+#include "ui/screens/live/recording.h"
+#include "ui/screens/notices/notification.h"
 #include "ui/screens/service/calibration.h"
 #include "ui/screens/service/debug_setting.h"
 #include "ui/screens/service/gps_sense.h"
 #include "ui/screens/service/image_viewer.h"
 #include "ui/screens/service/integrity.h"
+#include "ui/screens/settings/list_setting.h"
 
 namespace {
 
@@ -17,7 +20,10 @@ void Add(GuiAppId app) {
 }  // namespace
 
 void GuiCreateApps() {
+    Add<CNotification>(GUI_APP_ID_NOTIFICATION);
+    Add<CRecording>(GUI_APP_ID_RECORDING);
     Add<CCalibration>(GUI_APP_ID_CALIBRATION);
+    Add<CListSetting>(GUI_APP_ID_LIST_SETTING);
     Add<CKSIntegrity>(GUI_APP_ID_KS_INTEGRITY);
     Add<CImageViewer>(GUI_APP_ID_IMAGE_VIEWER);
     Add<CGPSSense>(GUI_APP_ID_GPS_SENSE);
