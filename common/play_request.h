@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/modes.h"
+#include "common/product.h"
 #include "common/record.h"
 
 enum PlayFileType : int32_t { PLAY_FILE_VIDEO = 0, PLAY_FILE_STILL = 1 };
@@ -25,6 +26,15 @@ struct PlayZoom {
 };
 RECORD_SIZE(PlayZoom, 40);
 
+inline constexpr int kMaxZoomStep = 2;
+inline constexpr PlayZoom kUnzoomed{.pip = PIP_TYPE_FRONT,
+                                    .sw = kPanelWidth,
+                                    .sh = kPanelHeight,
+                                    .dw = kPanelWidth,
+                                    .dh = kPanelHeight,
+                                    .lw = kPanelWidth,
+                                    .lh = kPanelHeight};
+
 struct PlayRequest {
     FixedText<10> version;
     FixedText<64> filePath[kChannels];
@@ -47,3 +57,13 @@ RECORD_OFFSET(PlayRequest, zoom, 340);
 
 // IPC_MSG_ID_DASHREVIEW_CAPTURE: where the still goes.
 using PlayCapturePath = FixedText<256>;
+
+// IPC_MSG_ID_DASHREVIEW_THUMB: one picture of a recording, into a JPEG file.
+struct PlayFrameRequest {
+    FixedText<64> source, output;
+    int32_t position = 0;           // ms
+    int32_t width = 0, height = 0;  // 0 keeps the recording's size; it is never enlarged
+    int32_t quality = 0;            // 1 to 100
+    uint8_t reserved[28]{};
+};
+RECORD_SIZE(PlayFrameRequest, 172);
