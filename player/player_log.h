@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/os/log.h"
+
+inline const Logger PlayerDebug("[PLAYER] ", "BB_DEBUG_PLAYER");
