@@ -3,6 +3,9 @@
 #include "ui/core/switching.h"
 #include "ui/screens/live/recording.h"
 #include "ui/screens/notices/notification.h"
+#include "ui/screens/play/play_folder_menu.h"
+#include "ui/screens/play/play_list.h"
+#include "ui/screens/play/play_video.h"
 #include "ui/screens/service/calibration.h"
 #include "ui/screens/service/debug_setting.h"
 #include "ui/screens/service/gps_sense.h"
@@ -23,6 +26,9 @@ void GuiCreateApps() {
     Add<CNotification>(GUI_APP_ID_NOTIFICATION);
     Add<CRecording>(GUI_APP_ID_RECORDING);
     Add<CCalibration>(GUI_APP_ID_CALIBRATION);
+    Add<CPlayFolderMenu>(GUI_APP_ID_PLAY_FOLDER_MENU);
+    Add<CPlayList>(GUI_APP_ID_PLAYLIST);
+    Add<CPlayVideo>(GUI_APP_ID_PLAY_VIDEO);
     Add<CListSetting>(GUI_APP_ID_LIST_SETTING);
     Add<CKSIntegrity>(GUI_APP_ID_KS_INTEGRITY);
     Add<CImageViewer>(GUI_APP_ID_IMAGE_VIEWER);
