@@ -150,3 +150,8 @@ MemBlock EncodeJpeg(const Frame& frame, int quality) {
 }
 
 }  // namespace media
+
+#ifdef __SANITIZE_ADDRESS__
+// x265 loses a few kilobytes of its own whenever it is closed.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libx265"; }
+#endif
