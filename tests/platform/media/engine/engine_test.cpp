@@ -96,6 +96,7 @@ TEST_F(Engine, ContinuousFilesPlayAndLoseNoFrameEvenWhenTheCardStalls) {
     EXPECT_THAT(Noted().stops, IsEmpty());
 
     EXPECT_THAT(Played(front[1]).ticks, SizeIs(4));
+    ExpectEveryFrameOnce(Footage::Of(front[1], 2.5).stamps, 6000, 8000);
     EXPECT_EQ(FfmpegComplaints(front[1]), "");
     EXPECT_EQ(FfmpegComplaints(front[1], 2.5), "");
     const auto packetSizes = [](const std::string& path, const char* stream) {

@@ -37,13 +37,15 @@ void Stamp(const board::YuvImage& frame, int number) {
             std::fill_n(frame.y.Row(y) + bit * kBlock, kBlock, number >> bit & 1 ? 235 : 16);
 }
 
-Footage Footage::Of(const std::string& path) {
+Footage Footage::Of(const std::string& path, double seconds) {
     Footage footage;
     auto file = media::Demuxer::Open(path);
     if (!file)
         return footage;
     const AVStream& video = *file->VideoStreams().at(0);
     footage.videoSeconds = file->Length(video) / 1.0s;
+    if (seconds > 0 && !file->Seek(video, std::chrono::round<media::Duration>(seconds * 1s)))
+        return footage;
     auto decoder = media::Decoder::Open(video).value();
     while (const auto packet = file->Read()) {
         if (packet->stream_index != video.index) {

@@ -14,7 +14,8 @@ struct Footage {
     double videoSeconds = 0, soundSeconds = 0;
     std::vector<double> ticks;  // where the microphone's ticks begin in the sound, in seconds
 
-    static Footage Of(const std::string& path);
+    // From the last key frame that is not later than `seconds`.
+    static Footage Of(const std::string& path, double seconds = 0);
 
     // The most by which a tick, which was heard at a whole second, is away from that second in the picture.
     int WorstSyncMs() const;
