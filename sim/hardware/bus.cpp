@@ -96,4 +96,13 @@ void EventSource::Send(Bytes record) {
     });
 }
 
+std::vector<std::string> EventSource::TakeWritten() {
+    std::vector<std::string> written;
+    std::byte record[256];
+    for (const board::Fd& reader : m_readers)
+        for (ptrdiff_t size; (size = reader.Read(record)) > 0;)
+            written.emplace_back(reinterpret_cast<const char*>(record), size);
+    return written;
+}
+
 }  // namespace sim

@@ -77,6 +77,9 @@ public:
     // In one piece. A reader that has fallen far behind misses it.
     void Send(Bytes record);
 
+    // What has been written to the device since the last call, write by write.
+    std::vector<std::string> TakeWritten();
+
 private:
     std::vector<board::Fd> m_readers;
 };

@@ -5,10 +5,17 @@
 #include <unistd.h>
 
 #include "common/text.h"
+#include "sim/hardware/models/accelerometer.h"
 #include "sim/hardware/models/boot_loader.h"
 #include "sim/hardware/models/card.h"
+#include "sim/hardware/models/clock_chip.h"
+#include "sim/hardware/models/codec.h"
+#include "sim/hardware/models/gps_receiver.h"
 #include "sim/hardware/models/keys.h"
+#include "sim/hardware/models/leds.h"
 #include "sim/hardware/models/panel.h"
+#include "sim/hardware/models/radar.h"
+#include "sim/hardware/models/rear_receiver.h"
 #include "sim/hardware/models/scenery.h"
 #include "sim/hardware/models/thermal.h"
 #include "sim/hardware/models/touch_screen.h"
@@ -23,13 +30,20 @@ std::unique_ptr<Model> Make(const Board& board) {
 
 // What is fitted.
 constexpr std::unique_ptr<Model> (*kModels[])(const Board&) = {
-    Make<BootLoader>,   //
-    Make<Card>,         //
-    Make<Keys>,         //
-    Make<Panel>,        //
-    Make<Scenery>,      //
-    Make<Thermal>,      //
-    Make<TouchScreen>,  //
+    Make<Accelerometer>,  //
+    Make<BootLoader>,     //
+    Make<Card>,           //
+    Make<ClockChip>,      //
+    Make<Codec>,          //
+    Make<GpsReceiver>,    //
+    Make<Keys>,           //
+    Make<Leds>,           //
+    Make<Panel>,          //
+    Make<Radar>,          //
+    Make<RearReceiver>,   //
+    Make<Scenery>,        //
+    Make<Thermal>,        //
+    Make<TouchScreen>,    //
 };
 
 board::Fd MakeStateFile() {

@@ -11,6 +11,7 @@ const std::map<std::string, int> kLadderReadings = {
     {"ch", 480}, {"mode", 930}, {"menu", 1346}, {"evt", 1692}, {"rec", 0}};
 constexpr int kLadderReleased = 4095;
 constexpr int kRecCode = 32, kRecPressed = 0, kRecReleased = 1;
+constexpr int kRecLine = 356;  // low while pressed
 constexpr int kHeldLong = 8191;
 
 constexpr Duration kLongAfter = 1s;
@@ -24,6 +25,7 @@ constexpr Duration kLongPressInSleep = 4s;
 Keys::Keys(const Board& board) : m_board(board), m_long(board.timeline, [this] { Report(kHeldLong, kHeldLong); }) {
     board.bus.AddNode("/dev/input/event3", {.open = [this] { return m_ladder.Open(); }});
     board.bus.AddNode("/dev/input/event4", {.open = [this] { return m_rec.Open(); }});
+    board.bus.DriveInput(kRecLine, true);
     board.commands.Add("key ch|mode|menu|rec|evt [long]", [this](const Arguments& a) {
         const Duration longPress = m_board.power.IsSuspended() ? kLongPressInSleep : kLongPress;
         Press(a[0]);
@@ -36,6 +38,7 @@ Keys::Keys(const Board& board) : m_board(board), m_long(board.timeline, [this] {
 void Keys::Press(const std::string& name) {
     Release();
     m_pressed = name;
+    m_board.bus.DriveInput(kRecLine, !IsRecPressed());
     Report(kLadderReadings.at(name), kRecPressed);
     m_long.Start(kLongAfter);
     if (IsRecPressed())
@@ -48,6 +51,7 @@ void Keys::Release() {
     m_long.Stop();
     Report(kLadderReleased, kRecReleased);
     m_pressed.clear();
+    m_board.bus.DriveInput(kRecLine, true);
 }
 
 void Keys::Report(int ladderValue, int recValue) {
