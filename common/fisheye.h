@@ -20,6 +20,11 @@ enum FishEyeMode : int32_t {
     FISHEYE_MODE_CIRCLE = 34,
 };
 
+// The order in which a key steps through them, on the live view and in playback.
+inline constexpr FishEyeMode kDewarpRound[] = {FISHEYE_MODE_PANORAMA, FISHEYE_MODE_PANORAMA_SPLIT,
+                                               FISHEYE_MODE_PANORAMA_FRONT, FISHEYE_MODE_PANORAMA_CABIN,
+                                               FISHEYE_MODE_CIRCLE};
+
 inline constexpr int kFishEyeViews = 6;
 inline constexpr int kFishEyeAdasView = 5;
 inline constexpr uint8_t kFishEyeMountWall = 1;

@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr FishEyeMode kDewarpRound[] = {FISHEYE_MODE_PANORAMA, FISHEYE_MODE_PANORAMA_SPLIT, FISHEYE_MODE_PANORAMA_FRONT,
-                                        FISHEYE_MODE_PANORAMA_CABIN, FISHEYE_MODE_CIRCLE};
-
 // For the recorder to finish one change of view before the next arrives.
 constexpr auto kViewChangeTime = 100ms;
 

@@ -9,10 +9,6 @@ namespace {
 
 constexpr GuiRect kMorePanelRect{420, 180, 60, 90};
 
-// EVT goes through these, and then on to the rear camera.
-constexpr FishEyeMode kViewModes[] = {FISHEYE_MODE_PANORAMA, FISHEYE_MODE_PANORAMA_SPLIT, FISHEYE_MODE_PANORAMA_FRONT,
-                                      FISHEYE_MODE_PANORAMA_CABIN, FISHEYE_MODE_CIRCLE};
-
 PipType NextPipType(int type, int channels) {
     switch (type) {
     case PIP_TYPE_FRONT_REAR:
@@ -176,16 +172,17 @@ void CPlayVideo::PIPTypeChange() {
     PlayVideoOn();
 }
 
+// The five dewarp modes, and then the rear camera if there is one.
 void CPlayVideo::NextView() {
     const bool hasRear = m_info.chNum > 1;
     if (hasRear && m_info.pipType == PIP_TYPE_REAR)
         return ShowCamera(PIP_TYPE_FRONT);
 
-    const FishEyeMode* mode = std::ranges::find(kViewModes, m_viewMode);
-    const bool wraps = std::end(kViewModes) - mode <= 1;
+    const FishEyeMode* mode = std::ranges::find(kDewarpRound, m_viewMode);
+    const bool wraps = std::end(kDewarpRound) - mode <= 1;
     if (wraps && hasRear)
         ShowCamera(PIP_TYPE_REAR);
-    RequestViewMode(wraps ? kViewModes[0] : mode[1]);
+    RequestViewMode(wraps ? kDewarpRound[0] : mode[1]);
 }
 
 void CPlayVideo::ChannelViewChange() {
