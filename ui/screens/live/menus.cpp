@@ -76,6 +76,7 @@ void CRecording::OnLiveMenuEntry(int entry) {
     case LIVEMEMU_ID_LIVEVIEW_SETTING: return LiveViewSettingRequest();
     case LIVEMEMU_ID_LIVEOFF_SETTING: return LiveOffSettingOn();
     case LIVEMENU_ID_SCREENSAVER:
+        AppDebug(kLogInfo, "Event : LIVEMENU_ID_SCREENSAVER. mode:%d\n", m_recordMode);
         if (!IsDriving())
             return LcdOffTimerRefresh();
         m_saverInUse = SCREEN_SAVER_CLOCK;
@@ -123,7 +124,9 @@ void CRecording::OnMainMenuEntry(int entry) {
         break;
 
     case MAINMENU_ID_MANUAL: EventRequest(LiveEvent::Manual); return Return(kThenRest);
-    case MAINMENU_ID_FORMAT: return Hub().sdReady > 1 ? SdSelectPopup() : SdFormatConfirm();
+    case MAINMENU_ID_FORMAT:
+        AppDebug(kLogInfo, "Event : MAINMENU_ID_FORMAT. sdNum:%d\n", Hub().sdReady);
+        return Hub().sdReady > 1 ? SdSelectPopup() : SdFormatConfirm();
     case MAINMENU_ID_DISPLAY: return DisplayOff();
     case MAINMENU_ID_WARNING: return WarningMenuOn();
     case MAINMENU_ID_SYSINFO: return SystemInfoOn();

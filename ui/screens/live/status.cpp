@@ -3,7 +3,8 @@
 
 void CRecording::onUserEvent(const GuiUserEvent& event) {
     m_modeChanging = false;
-    AppDebug(kLogVerbose, "USER event : %s. status:%d, on:%d\n", GuiMsgName(event.id), m_uiStatus, m_liveMenuShown);
+    if (event.id != GUI_MSG_ID_UI_ALL_FILE_DATA)
+        AppDebug(kLogInfo, "USER event : %s. status:%d, on:%d\n", GuiMsgName(event.id), m_uiStatus, m_liveMenuShown);
 
     switch (event.id) {
     case GUI_MSG_ID_UI_RECORD_DRIVE_START: return LogRequest("%s Started.", ModeName(RECORD_MODE_DRIVE));

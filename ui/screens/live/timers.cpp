@@ -35,7 +35,10 @@ void CRecording::onTimerEvent(GuiTimerId timer) {
     case GUI_TIMER_ID_PARK_EVENT_ALARM_TIMEOUT: return ParkEventPopup(m_parkeventlist);
 
     case GUI_TIMER_ID_STOP_OVERWRITE_WARNING_NOTI: return OnStopOverwriteTick();
-    case GUI_TIMER_ID_SD_NOTI_TIMEOUT: return ClearOverwritePopupWaiting();
+    case GUI_TIMER_ID_SD_NOTI_TIMEOUT:
+        AppDebug(kLogDetail, "TIMER event : GUI_TIMER_ID_SD_NOTI_TIMEOUT - m_overwritePopupWaiting(%d)\n",
+                 m_overwritePopupWaiting);
+        return ClearOverwritePopupWaiting();
     case GUI_TIMER_ID_SD_NOTI_DELAY: return OnDelayedCardCheck();
 
     case GUI_TIMER_ID_EVENT_OFF:
