@@ -47,8 +47,10 @@ SETS = [
     # The impact levels share their digits with the date page.
     GlyphSet("DATE", DIGITS + " ", 12, 14, 16, theme.CARD),
     GlyphSet("DATE_FOCUS", DIGITS + " ", 12, 14, 16, theme.FOCUS),
-    GlyphSet("LEVEL", ".G", 12, 16, 14, theme.CARD, names=_LEVEL_NAMES),
-    GlyphSet("LEVEL_FOCUS", ".G", 12, 16, 14, theme.FOCUS, names=_LEVEL_NAMES),
+    GlyphSet("LEVEL", ".", 6, 16, 14, theme.CARD),
+    GlyphSet("LEVEL", "G", 12, 16, 14, theme.CARD, names=_LEVEL_NAMES),
+    GlyphSet("LEVEL_FOCUS", ".", 6, 16, 14, theme.FOCUS),
+    GlyphSet("LEVEL_FOCUS", "G", 12, 16, 14, theme.FOCUS, names=_LEVEL_NAMES),
     GlyphSet("VERSION", DIGITS + LETTERS + ".-_", 12, 28, 24, theme.PAGE, face=theme.FIXED_FACE),
     GlyphSet("VIDEO_TIME", DIGITS + "/:", 9, 16, 14, theme.BAR),
     GlyphSet("LIST_TEXT", DIGITS + "/._[]", 9, 30, 14, theme.BAR),
