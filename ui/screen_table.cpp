@@ -11,6 +11,7 @@
 #include "ui/screens/service/gps_sense.h"
 #include "ui/screens/service/image_viewer.h"
 #include "ui/screens/service/integrity.h"
+#include "ui/screens/service/simple_factory.h"
 #include "ui/screens/settings/list_setting.h"
 
 namespace {
@@ -31,6 +32,7 @@ void GuiCreateApps() {
     Add<CPlayVideo>(GUI_APP_ID_PLAY_VIDEO);
     Add<CListSetting>(GUI_APP_ID_LIST_SETTING);
     Add<CKSIntegrity>(GUI_APP_ID_KS_INTEGRITY);
+    Add<CSimpleFactory>(GUI_APP_ID_SIMPLE_FACTORY);
     Add<CImageViewer>(GUI_APP_ID_IMAGE_VIEWER);
     Add<CGPSSense>(GUI_APP_ID_GPS_SENSE);
     Add<CDebugSetting>(GUI_APP_ID_DEBUG_SETTING);
