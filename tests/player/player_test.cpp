@@ -269,6 +269,15 @@ TEST_F(Player, ARefusedRequestLeavesTheRunningClipAloneAndResetEndsIt) {
     EXPECT_TRUE(Windows().empty());
 }
 
+TEST_F(Player, FallsSilentAfterAnEngineErrorSoThatTheScreenNotices) {
+    const std::string whole = ReadFile(kFront, 1 << 24).value();
+    write_file(kRear, whole.substr(0, whole.find("movi") + 4));
+    Play(Request(kFront, kRear));
+    Tell(IPC_MSG_ID_DASHREVIEW_PIP_TYPE, int32_t{PIP_TYPE_REAR});
+    Await(Tell(IPC_MSG_ID_DASHREVIEW_RESUME), IPC_MSG_ID_DASHVIEW_PLAYER_PLAY_RESUME);
+    EXPECT_FALSE(IPCMessageReceiveBlocked(IPC_MSG_TYPE_DASHVIEW, 2500ms));
+}
+
 TEST_F(Player, AFirstFileThatFailsEndsItAndItsSuccessorIgnoresWhatWasLeftForIt) {
     Launch({Format("-f%s", kBad)});
     Await(true, IPC_MSG_ID_DASHVIEW_PLAYER_PLAY_ERROR);

@@ -22,6 +22,10 @@ Codec::Codec(const Board& board) : m_board(board) {
         m_board.machine.Log("sound: " + std::string(BaseName(words.at(0))) + (muted ? " (muted)" : ""));
         return Reply{};
     });
+    board.bus.AddCommand("pcm", [this](const Words& words) {
+        m_board.machine.Log("sound: a stream of " + words.at(0) + " ms, peak " + words.at(1));
+        return Reply{};
+    });
 }
 
 void Codec::Reset() {
