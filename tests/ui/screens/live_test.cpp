@@ -293,6 +293,7 @@ TEST_F(LiveTest, AParkedCameraLightsUpForAnEventAndGoesDarkAgain) {
         Run(500ms);
     }
     EXPECT_TRUE(Shows(IMG_EVENT_PARK_MOTION, kWarningAt));
+    EXPECT_EQ(Shown(5, 200), kTransparent);
     Run(7s);
     EXPECT_EQ(m_live->step(), LIVE_GUI_STEP_LCD_OFF);
 }

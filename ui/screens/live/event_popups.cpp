@@ -97,8 +97,10 @@ void CRecording::ParkEventPopup(ParkPopup list) {
 
 void CRecording::ShowParkEvent() {
     KillTimer(GUI_TIMER_ID_PARK_EVENT_ALARM_TIMEOUT);
-    if (std::exchange(m_parkAlarmCount, 0) > 0)
+    if (std::exchange(m_parkAlarmCount, 0) > 0) {
+        PreviewOn(false);
         RedrawLive();
+    }
     if (m_parkeventlist == kParkMotion || m_parkeventlist == kParkImpact)
         ShowWindow(m_popupWnd, m_parkeventlist == kParkMotion ? PopupParkMotion() : PopupParkImpact());
     StartTimer(GUI_TIMER_ID_PARK_EVENT_POPUP_TIMEOUT, kEventPopupTime);
