@@ -15,6 +15,12 @@ void Reboot();
 
 std::string HostName();
 
+// What the kernel has said lately.
+std::string KernelLog();
+
+// The processor's identification register as text, such as "0x00000A18\n"; empty when it cannot be read.
+std::string ChipIdText();
+
 // The boot loader's variables, which keep the calibration.
 std::optional<std::string> GetBootVariable(const std::string& name);
 bool SetBootVariable(const std::string& name, const std::string& value);

@@ -101,6 +101,7 @@ inline int GetSpeakerVolumeValue() { return GetSpeakerVolumeValueParam(GetSpeake
 inline int GetSpeakerDefaultVolumeValue() {
     return GetSpeakerVolumeValueParam(GetSettingDefaultValue(SETTING_ID_SPEAKER_VOLUME));
 }
+inline int GetSpeakerMaxVolume() { return GetSpeakerVolumeValueParam(FindSetting(SETTING_ID_SPEAKER_VOLUME)->highest); }
 
 // One step louder; after the loudest comes mute.
 void SetSpeakerVolumeStep();

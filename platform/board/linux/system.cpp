@@ -18,6 +18,10 @@ std::string HostName() {
     return names.nodename;
 }
 
+std::string KernelLog() { return OutputOf({"dmesg"}).value_or(""); }
+
+std::string ChipIdText() { return OutputOf({"devmem", "0x03006220"}).value_or(""); }
+
 std::optional<std::string> GetBootVariable(const std::string& name) {
     const auto line = OutputOf({"fw_printenv", name});
     if (!line || !line->starts_with(name + "="))

@@ -10,6 +10,10 @@ void Reboot() { sim::Command("reboot"); }
 
 std::string HostName() { return sim::Command("hostname").data; }
 
+std::string KernelLog() { return sim::Command("dmesg").data; }
+
+std::string ChipIdText() { return sim::Command("devmem").data; }
+
 std::optional<std::string> GetBootVariable(const std::string& name) {
     const sim::Reply reply = sim::Command("fw_printenv", {name});
     return reply ? std::optional(reply.data) : std::nullopt;

@@ -15,6 +15,9 @@ constexpr char kRootPartition[] = "/dev/nandd";
 
 BootLoader::BootLoader(const Board& board) : m_bus(board.bus), m_file(board.setup.dir / "bootenv.txt") {
     board.bus.AddCommand("hostname", [](const Words&) { return Reply{.data = kModel}; });
+    m_bus.AddCommand("dmesg", [](const Words&) { return Reply{.data = "[    0.000000] Booting dashsim\n"}; });
+    m_bus.AddCommand("devmem", [](const Words&) { return Reply{.data = "0x00001A04\n"}; });
+    m_bus.AddStorageNode("/proc/sys/kernel/printk");
     AddVariables();
     OnPowerOn();
 
