@@ -178,6 +178,11 @@ bool SettingSave(bool toCard) {
     return true;
 }
 
+std::array<std::string, 2> SettingFiles() {
+    const std::string folder = g_store.Load().folder;
+    return {folder + kFileName, folder + kBackupName};
+}
+
 void CloseSetting() {
     if (IsSettingUpdate())
         SettingSave();

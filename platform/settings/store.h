@@ -2,6 +2,7 @@
 // other loads. Any thread.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -60,6 +61,9 @@ bool SettingSave(bool toCard = true);
 
 // Saves, if the change mark is set.
 void CloseSetting();
+
+// The file and its backup: with both deleted, the camera has its defaults again.
+std::array<std::string, 2> SettingFiles();
 
 // The label in front of this library's log lines.
 void SettingSetDebeg(const std::string& label);

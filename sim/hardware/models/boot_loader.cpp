@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include "common/text.h"
 #include "platform/os/file.h"
 #include "platform/os/ini.h"
 
@@ -10,6 +11,17 @@ namespace {
 
 constexpr char kFactoryVariables[] = "rotation=0\ncrop_top=0\ncrop_left=0\ng_x=p0\ng_y=p0\ng_z=p0\n";
 constexpr char kRootPartition[] = "/dev/nandd";
+
+// How each image that has been written begins.
+std::string Describe(const std::filesystem::path& flash) {
+    constexpr size_t kShown = 16;
+    std::string text;
+    for (const std::string& name : ListFolder(flash).value_or(Words{}))
+        text.append(text.empty() ? "" : ", ")
+            .append(name + ": ")
+            .append(Trim(ReadFile(flash / name, kShown).value_or("")));
+    return text.empty() ? "nothing new" : text;
+}
 
 }  // namespace
 
@@ -29,6 +41,8 @@ BootLoader::BootLoader(const Board& board) : m_bus(board.bus), m_file(board.setu
     AddPartition("/dev/nandc", flash / "kernel");
     AddPartition(kRootPartition, flash / "rootfs");
     board.commands.Add("flash good|worn", [this](const Arguments& a) { m_worn = a[0] == "worn"; });
+    board.commands.Add("flash show",
+                       [&board, flash](const Arguments&) { board.machine.Log("flash holds " + Describe(flash)); });
 }
 
 void BootLoader::AddVariables() {
