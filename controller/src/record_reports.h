@@ -1,0 +1,11 @@
+// The steps after a report that the recordings and the live view have in common.
+#pragma once
+
+// Starts or stops the sensors' readings, as the recorder has asked in its block.
+void AppUserDataUpdate();
+
+// Shows the live view, or the menu that dashview asked to come back to.
+void AppShowDriveScreen();
+
+// The recorder has stopped, and says so with the message of that name.
+void AppRecorderStopped(const char* name);
