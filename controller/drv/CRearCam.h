@@ -58,7 +58,7 @@ private:
 
     mutable std::mutex m_mutex;  // for all that follows
     bool m_powered = false, m_ready = false, m_signal = false;
-    bool m_checkWanted = true;
+    bool m_checkWanted = false;
     int m_resolution = kNoResolution;
     Camera m_decision, m_reported;
     board::Duration m_bootWait{}, m_powerOnWait{};

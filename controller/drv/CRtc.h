@@ -48,8 +48,8 @@ private:
     void Detect(RtcType fitted);
 
     std::mutex m_i2cMutex;
-    std::unique_ptr<RtcChip> m_chip;
-    std::unique_ptr<S35390A> m_alarm;
+    const std::unique_ptr<RtcChip> m_chip;
+    const S35390A* const m_alarm;  // the same chip, if it is the one that has an alarm
     RtcType m_rtcType = RTC_TYPE_INTERNAL;
     std::atomic<bool> m_rtcReset = false;
     std::atomic<int> m_adjustCount = 0;

@@ -63,7 +63,6 @@ public:
     BootCounts Count() const;
 
 private:
-    bool CreateBootLogFile() const;
     bool Write();
 
     const Logger& m_log;

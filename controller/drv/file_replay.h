@@ -15,6 +15,9 @@ public:
     void Start(const char* fileName, std::function<void()> opened, Play play);
     void Stop();
 
+    // For `play`. False when the replay is being stopped.
+    bool SleepFor(board::Duration duration) const { return m_worker.SleepFor(duration); }
+
 private:
     void Run(const std::string& path, const std::function<void()>& opened, const Play& play) const;
 
