@@ -136,6 +136,8 @@ void DeviceDrvDisableAll() {
         drv.gsensor->Stop();
     for (CDriverBase* driver : DeviceDrvTable())
         driver->Disable();
+    if (drv.gsensor)
+        drv.gsensor->Destroy();
 }
 
 void DeviceDrvDestroy() {
