@@ -31,6 +31,19 @@ enum AdasKind : int32_t {
     ADAS_RCWS = 5,     // rear collision
 };
 
+// Why the recording is about to end. The last frames carry a word for it.
+enum OffReason : uint8_t {
+    OFF_REASON_NONE = 0,
+    OFF_REASON_DC_OUT = 1,
+    OFF_REASON_POWER_KEY = 2,
+    OFF_REASON_ACC_OUT = 3,
+    OFF_REASON_HIGH_TEMPERATURE = 5,
+    OFF_REASON_PARK_END = 6,
+    OFF_REASON_ACC_IN = 7,
+    OFF_REASON_REAR_CAMERA = 9,
+    OFF_REASON_RECORDER_ERROR = 11,
+};
+
 enum GpsStatus : int32_t { GPS_STATUS_NONE = 0, GPS_STATUS_CONNECTED = 1, GPS_STATUS_RECEIVING = 2 };
 
 enum SdStatus : int32_t {

@@ -3,7 +3,7 @@
 
 #include "common/record.h"
 
-enum UserDataStatusBit : uint8_t { USER_DATA_ACC = 1, USER_DATA_DC = 2, USER_DATA_GPS = 4 };
+enum UserDataStatusBit : uint8_t { USER_DATA_ACC = 1, USER_DATA_DC = 2, USER_DATA_GPS = 4, USER_DATA_OTHER_SPEED = 8 };
 
 // From the controller to the recorder.
 struct [[gnu::packed]] UserDataRecord {

@@ -43,16 +43,6 @@ void AppLeaveUnlessStopping(AppMsgId request, const char* name, AppPowerCommand 
 // At the end of a file: whether low voltage ends, or may be about to end, the park recording.
 bool AppLowVoltageStop();
 
-enum OffReason : uint8_t {
-    OFF_REASON_DC_OUT = 1,
-    OFF_REASON_POWER_KEY = 2,
-    OFF_REASON_ACC_OUT = 3,
-    OFF_REASON_HIGH_TEMPERATURE = 5,
-    OFF_REASON_PARK_END = 6,
-    OFF_REASON_ACC_IN = 7,
-    OFF_REASON_REAR_CAMERA = 9,
-    OFF_REASON_RECORDER_ERROR = 11,
-};
 void SetRecordOffReason(OffReason reason);
 
 // The recorder owes no answer and no heart beat any more.

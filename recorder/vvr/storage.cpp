@@ -1,0 +1,101 @@
+#include "recorder/vvr/storage.h"
+
+#include "common/text.h"
+#include "recorder/vvr/cards.h"
+#include "recorder/vvr/closing.h"
+#include "recorder/vvr/engine.h"
+#include "recorder/vvr/faults.h"
+#include "recorder/vvr/naming.h"
+
+namespace {
+
+using Storages = std::array<KvxbbStorage, kCards>;
+
+int TypesOf(const SdRatio& card) {
+    return (card.infEnable ? RECORD_TYPE_DRIVE : 0) | (card.evtEnable ? RECORD_TYPE_EVENT : 0) |
+           (card.parkEnable ? RECORD_TYPE_PARK : 0) | (card.userEnable ? RECORD_TYPE_MANUAL : 0);
+}
+
+KvxbbStorage MakeStorage(int card, int types, const DashCaptureInfo& info) {
+    const Durations& durations = info.duration;
+    const bool parkTimelapse = info.timelapse.timelapsePark;
+    return {.name = Format("SD-%d", card + 1),
+            .enable = true,
+            .rtype = types,
+            .infdur = durations.driveDuration,
+            .prvevt = durations.eventDuration.before,
+            .evtdur = durations.eventDuration.after,
+            .prvprk = parkTimelapse ? 0 : durations.parkDuration.before,
+            .prkdur = durations.parkDuration.after,
+            .prvusr = durations.userDuration.before,
+            .usrdur = durations.userDuration.after,
+            .getFileName = [=](const auto& file) { return RECORD_VVR_GetFileName(file, parkTimelapse); },
+            .getStillName = RECORD_VVR_GetStillName,
+            .onFileDone = [=](const auto& file, const auto& name,
+                              auto error) { RECORD_VVR_RecDone(file, name, error, parkTimelapse); },
+            .onStillDone = RECORD_VVR_StillDone,
+            .checkStorage = RECORD_VVR_SdCheckCallback};
+}
+
+std::optional<int> CardFor(const Storages& storages, RecordType type) {
+    for (int card = 0; card < kCards; ++card)
+        if (storages[card].rtype & type)
+            return card;
+    return std::nullopt;
+}
+
+KvxbbTimelapse Timelapse(const char* mode, int card, int fps, int pCount, int seconds) {
+    constexpr int kLongestSeconds = 24 * 60 * 60;
+    const KvxbbTimelapse timelapse{true, fps, pCount, std::clamp(seconds, 0, kLongestSeconds) * 1000};
+    RECORD_VVR_Log(kLogInfo, "VVR SD%d Set %s Timelapse(fps:%d, dur:%d)\n", card, mode, fps, timelapse.dur);
+    return timelapse;
+}
+
+void AddTimelapses(Storages& storages, const TimelapseInfo& lapse) {
+    if (const auto card = CardFor(storages, RECORD_TYPE_DRIVE); card && lapse.timelapseDrive)
+        storages[*card].inf_timelapse = Timelapse("Drive", *card, lapse.timelapseDrivePlayFPS[0],
+                                                  lapse.timelapseDrivePCnt[0], lapse.timelapseDriveDuration);
+    if (const auto card = CardFor(storages, RECORD_TYPE_PARK); card && lapse.timelapsePark)
+        storages[*card].timelapse = Timelapse("Park", *card, lapse.timelapseParkPlayFPS[0], lapse.timelapseParkPCnt[0],
+                                              lapse.timelapseParkDuration);
+}
+
+void ChooseStart(Storages& storages, RecordType type, bool parkTimelapse) {
+    if (type == RECORD_TYPE_LIVE) {
+        for (KvxbbStorage& storage : storages)
+            storage.startrtype = RECORD_TYPE_LIVE;
+        return RECORD_VVR_Log(kLogInfo, "VVR Start Live\n");
+    }
+    const bool motion = type == RECORD_TYPE_PARK && !parkTimelapse;
+    const char* name = type == RECORD_TYPE_DRIVE ? "Drive" : motion ? "Motion" : "Timelapse";
+    const auto card = CardFor(storages, type);
+    if (!card)
+        return RECORD_VVR_Log(kLogError, "[ERROR] VVR Start %s Error\n", name);
+    storages[*card].startrtype = motion ? RECORD_TYPE_STANDBY : type;
+    RECORD_VVR_Log(kLogInfo, "VVR SD%d Start %s\n", *card, name);
+}
+
+void Dump(int card, const KvxbbStorage& storage) {
+    const std::pair<const char*, int> fields[] = {
+        {"enable", storage.enable}, {"infdur", storage.infdur}, {"prvevt", storage.prvevt},
+        {"evtdur", storage.evtdur}, {"prvprk", storage.prvprk}, {"prkdur", storage.prkdur},
+        {"prvusr", storage.prvusr}, {"usrdur", storage.usrdur}, {"timelapse", storage.timelapse.on}};
+    for (const auto& [name, value] : fields)
+        RECORD_VVR_Log(kLogDebug, "Recordparam.storage[%d].%-10s - %d\n", card, name, value);
+    RECORD_VVR_Log(kLogDebug, "Recordparam.storage[%d].rtype      - 0x%x\n", card, storage.rtype);
+    RECORD_VVR_Log(kLogDebug, "Recordparam.storage[%d].startrtype - 0x%x\n", card, storage.startrtype);
+}
+
+}  // namespace
+
+Storages RECORD_VVR_StorageInit(RecordType type, const DashCaptureInfo& info) {
+    const int firstTypes = TypesOf(info.sdRatio[0]);
+    Storages storages = {MakeStorage(0, firstTypes, info)};
+    if (FileManagerOf(1))
+        storages[1] = MakeStorage(1, TypesOf(info.sdRatio[1]) & ~firstTypes, info);
+    AddTimelapses(storages, info.timelapse);
+    ChooseStart(storages, type, info.timelapse.timelapsePark);
+    for (int card = 0; card < kCards; ++card)
+        Dump(card, storages[card]);
+    return storages;
+}
