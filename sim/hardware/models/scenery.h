@@ -13,6 +13,7 @@ public:
     void OnPowerOff() override;
 
 private:
+    void AddTrafficCommands();
     board::sim::View& ViewOf(const std::string& side) const;
 
     const Board& m_board;

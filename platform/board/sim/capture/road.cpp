@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "platform/board/sim/capture/source.h"
 
@@ -23,14 +24,16 @@ constexpr Colour kAsphalt = Rgb(82, 84, 90), kPaint = Rgb(236, 236, 230);
 constexpr Colour kTrunk = Rgb(86, 62, 42), kLeaves = Rgb(40, 92, 48);
 constexpr Colour kDark = Rgb(22, 22, 26), kGlass = Rgb(52, 66, 82);
 constexpr Colour kCoat = Rgb(250, 200, 30), kSkin = Rgb(232, 186, 150);
+constexpr Colour kSteel = Rgb(120, 124, 128), kRedLamp = Rgb(255, 44, 32), kGreenLamp = Rgb(24, 240, 150);
 
 // In metres. Sideways they count from the middle of our lane, and upwards from the road.
 constexpr double kCameraHeight = 1.3;
 constexpr double kLaneWidth = 3.5, kMarkWidth = 0.15, kRoadHalfWidth = 1.5 * kLaneWidth;
 constexpr double kDashLength = 4, kDashPeriod = 10;
 constexpr double kTreeSpacing = 24, kTreeLine = 9, kTreesInSight = 8;
-constexpr double kVehicleGap = 22, kPasserByGap = 5;
-constexpr double kMetresPerSecond = 60 / 3.6;
+constexpr double kVehicleGap = 22, kQueueGap = 7, kClosestGap = 5, kPasserByGap = 5;
+constexpr double kLightGap = 15, kLightSideways = 2, kWidestDrift = 1.4;
+constexpr double kMetresPerSecond = 60 / 3.6, kAcceleration = 2;
 
 // In widths and in heights of the picture, so that every size shows the same.
 constexpr double kFocalAcross = 0.6, kFocalDown = kFocalAcross * 16 / 9, kHorizon = 0.5;
@@ -63,11 +66,27 @@ constexpr std::array<Patch, 6> Vehicle(Colour body, Colour lamps) {
 constexpr std::array<Patch, 6> kVehicles[] = {Vehicle(Rgb(206, 210, 216), Rgb(170, 24, 24)),
                                               Vehicle(Rgb(36, 78, 168), Rgb(255, 250, 214))};
 
+// It hangs from a mast at the right of the road.
+constexpr std::array<Patch, 5> TrafficLight(Light light) {
+    return {{{3.9, 4.1, 0, 5, kSteel},
+             {0, 4, 4.85, 5, kSteel},
+             {-0.35, 0.35, 3.6, 5.2, kDark},
+             {-0.2, 0.2, 4.7, 5.1, light == Light::Red ? kRedLamp : kGlass},
+             {-0.2, 0.2, 3.7, 4.1, light == Light::Green ? kGreenLamp : kGlass}}};
+}
+
+// Smoothly from 0 to 1 and back, during the manoeuvre that is over then.
+double Swell(Instant over, Instant time) {
+    const double left = std::clamp((over - time) / (1.0 * kManoeuvreTime), 0.0, 1.0);
+    return (1 - std::cos(2 * std::numbers::pi * left)) / 2;
+}
+
 double Phase(double position, double period) { return position - std::floor(position / period) * period; }
 
 class Painter {
 public:
-    explicit Painter(const YuvImage& image) : m_image(image) {}
+    // The camera is `drift` to the right of the middle of the lane.
+    Painter(const YuvImage& image, double drift) : m_image(image), m_drift(drift) {}
 
     void Sky() const {
         for (int y = 0; y < HorizonRow(); ++y) {
@@ -105,7 +124,7 @@ private:
         return static_cast<int>(std::clamp(fraction, 0.0, 1.0) * size + 0.5);
     }
     int Column(double sideways, double depth) const {
-        return Pixel(0.5 + kFocalAcross * sideways / depth, m_image.size.width);
+        return Pixel(0.5 + kFocalAcross * (sideways - m_drift) / depth, m_image.size.width);
     }
     int Row(double height, double depth) const {
         return Pixel(kHorizon + kFocalDown * (kCameraHeight - height) / depth, m_image.size.height);
@@ -121,6 +140,7 @@ private:
     }
 
     const YuvImage m_image;
+    const double m_drift;
 };
 
 class Road final : public Source {
@@ -128,24 +148,39 @@ public:
     Road(const Scene& scene, CameraSide side) : m_scene(scene), m_side(side) {}
 
     bool Draw(const YuvImage& into, Instant time) override {
-        if (m_scene.driving && m_drawn != kNever)
-            m_position += (m_side == kFrontCamera ? 1 : -1) * kMetresPerSecond * ((time - m_drawn) / 1.0s);
+        if (m_scene.driving && m_scene.traffic == Traffic::Flowing && m_drawn != kNever)
+            m_position += Facing() * kMetresPerSecond * ((time - m_drawn) / 1.0s);
         m_drawn = time;
 
         // From the farthest to the nearest.
-        const Painter painter(into);
+        const Painter painter(into,
+                              Facing() * (m_scene.driftsLeft ? -1 : 1) * kWidestDrift * Swell(m_scene.driftOver, time));
         painter.Sky();
         painter.Ground(m_position);
         for (int tree = kTreesInSight; tree > 0; --tree)
             for (const int side : {-1, 1})
                 painter.Thing(kTree, side * kTreeLine, tree * kTreeSpacing + 1 - Phase(m_position, kTreeSpacing));
-        painter.Thing(kVehicles[m_side], 0, kVehicleGap);
+        if (const Light light = m_scene.light; light != Light::None && m_side == kFrontCamera)
+            painter.Thing(TrafficLight(light), kLightSideways, kLightGap);
+        painter.Thing(kVehicles[m_side], 0, VehicleGap(time));
         if (const double left = (m_scene.views[m_side].passerByGone.load() - time) / (1.0 * kPasserByTime); left > 0)
             painter.Thing(kPerson, (0.5 - left) * (kPasserByGap / kFocalAcross + 1), kPasserByGap);
         return true;
     }
 
 private:
+    int Facing() const { return m_side == kFrontCamera ? 1 : -1; }
+
+    double VehicleGap(Instant time) const {
+        const Traffic traffic = m_scene.traffic;
+        if (traffic == Traffic::Flowing)
+            return std::lerp(kVehicleGap, kClosestGap, Swell(m_scene.views[m_side].closingInOver, time));
+        if (traffic == Traffic::Stopped || m_side == kRearCamera)
+            return kQueueGap;
+        const double seconds = std::max<double>((time - m_scene.pulledAway.load()) / 1.0s, 0);
+        return kQueueGap + kAcceleration * seconds * seconds / 2;
+    }
+
     const Scene& m_scene;
     const CameraSide m_side;
     Instant m_drawn = kNever;
