@@ -1,9 +1,12 @@
 // What driver assistance is told, and what it answers. Its cameras are 0, the front, and 1, the first rear one.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
-inline constexpr int kAdasCameras = 2;
+inline constexpr int kAdasFront = 0, kAdasRear = 1, kAdasCameras = 2;
+inline constexpr int kAdasTallCar = 2;
+inline constexpr int kAdasCollisionNear = 1, kAdasCollisionUrgent = 2;
 
 struct AdasFunction {
     bool on = false;
@@ -11,13 +14,25 @@ struct AdasFunction {
     int speedThreshold = 0;  // km/h; under it the function's warnings are of no use
 };
 
+namespace media {
+
+// A value for each sensitivity.
+struct BySensitivity {
+    static constexpr int kDullest = 1, kKeenest = 5;
+    double values[kKeenest];
+
+    double operator[](int sensitivity) const { return values[std::clamp(sensitivity, kDullest, kKeenest) - kDullest]; }
+};
+
+}  // namespace media
+
 struct AdasConfig {
     std::string model;
-    int carType = 1;               // 2: a tall one
+    int carType = 1;               // or kAdasTallCar
     int cropRatio = 0;             // the middle of the picture that is looked at, in percent; 0 for all of it
     int offsetX = 0, offsetY = 0;  // of the front camera's region
-    AdasFunction laneDeparture;    // its sensitivity is that of the left side
-    int rightLaneSensitivity = 3;
+    AdasFunction laneDeparture;
+    int rightLaneSensitivity = 3;  // the keener of the two holds for both sides, as the menu sets only this one
     AdasFunction forwardCollision;
     AdasFunction trafficLight;  // and the start of the vehicle ahead
     AdasFunction rearCollision;

@@ -4,14 +4,13 @@
 #include "platform/media/frame/scaler.h"
 
 struct ZRL_Adas {
-    int camera;
     std::unique_ptr<media::Analyser> analyser;
     media::Scaler scaler{media::Scaler::Quality::Fast};
 };
 
 ZRL_AdasHandle ZRL_AdasNew(const ZRL_AdasParam& param, const AdasConfig& config) {
     auto analyser = media::Analyser::Make(param.camera, config);
-    return analyser ? std::make_unique<ZRL_Adas>(param.camera, std::move(analyser)).release() : nullptr;
+    return analyser ? std::make_unique<ZRL_Adas>(std::move(analyser)).release() : nullptr;
 }
 
 int ZRL_AdasRun(ZRL_AdasHandle handle, const ZRL_AdasParam& param, AdasResult& result) {
@@ -22,7 +21,6 @@ int ZRL_AdasRun(ZRL_AdasHandle handle, const ZRL_AdasParam& param, AdasResult& r
     if (!picture)
         return 0;
     result = handle->analyser->Look(picture, {.run = true, .speedKnown = param.speedKnown, .speed = param.speed});
-    result.channel = handle->camera;
     result.processingMs = static_cast<int>(board::ToMilliseconds(board::Now() - began));
     return 1;
 }

@@ -20,7 +20,6 @@ void Assistance::Look(const Frame& frame, const ChannelControls& controls) {
     if (!picture)
         return;
     AdasResult result = m_analyser->Look(picture, vehicle);
-    result.channel = m_channel;
     result.processingMs = static_cast<int>(board::ToMilliseconds(board::Now() - began));
 
     Call(m_setup.onAdasResult, m_channel, result);

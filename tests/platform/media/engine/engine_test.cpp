@@ -301,6 +301,34 @@ TEST_F(Engine, MotionIsSeenInThePictureAndNotInItsText) {
     EXPECT_THAT(Noted().motions, IsEmpty());
 }
 
+TEST_F(Engine, DriverAssistanceLooksWhereItsRegionIsAndWhenItIsLet) {
+    Guarded<std::vector<int>> lanes;
+    std::atomic<bool> run = true;
+    rig.param.adas = {.cropRatio = 80, .laneDeparture = {.on = true}};
+    rig.media.channels[0].adasQuery = [&](int) { return AdasQuery{.run = run}; };
+    rig.media.channels[0].onAdasResult = [&](int, const AdasResult& result) {
+        if (result.hasResult)
+            lanes.With([&](auto& noted) { noted.push_back(result.laneDeparture); });
+    };
+    const auto warningsOfADrift = [&] {
+        lanes.Store({});
+        board.Do("drift right");
+        board.Advance(6s);
+        return lanes.Load();
+    };
+    Start(RECORD_TYPE_STANDBY);
+    EXPECT_THAT(warningsOfADrift(), ElementsAre(ADAS_LANE_RIGHT));
+
+    EXPECT_EQ(KVXBB_AdasSetProperty(rig.engine, {.dy = -60}), 0);
+    EXPECT_THAT(warningsOfADrift(), IsEmpty()) << "it looks at the sky";
+    EXPECT_EQ(KVXBB_AdasSetProperty(rig.engine, {.dy = 10}), 0);
+    EXPECT_THAT(warningsOfADrift(), ElementsAre(ADAS_LANE_RIGHT));
+
+    run = false;
+    EXPECT_THAT(warningsOfADrift(), IsEmpty());
+    Stop();
+}
+
 TEST_F(Engine, AStillAskedForAtTheStartShowsEachCamera) {
     Start(RECORD_TYPE_STANDBY);
     ASSERT_EQ(KVXBB_CaptureJpeg(rig.engine, RECORD_TYPE_MANUAL), 0);
