@@ -96,7 +96,7 @@ void Sound(const Warning& warning, AdasAudio audio) {
 void RecordRearCollision() {
     if (app.rcwsEvent || IsEventRunning() || dashHubInfo.rearNum == 0 || !GetAdasRcwsEvent() || !IsRecording())
         return AppDebug(kLogInfo, "RCWS Save Evnet Skip !!!!!!!!!!!!!!\n");
-    if (dashHubInfo.fileCount.event == 0 && dashCaptureInfo.overWrite.event)
+    if (dashHubInfo.fileCount.event == 0 && !dashCaptureInfo.overWrite.event)
         return AppDebug(kLogInfo, "OverWrite G sensor Event Folder Full RCWS Event SAVE Skip\n");
     app.rcwsEvent = true;
     dashHubInfo.eventStatus = EVENT_STATUS_GSENSOR;
