@@ -50,7 +50,8 @@ void LogGoToSetting();
 void GuiSetPlayFolder(int playListType);
 
 // The hidden way into the debug menu: a long press of EVT, or a touch in the top right corner, three times with
-// nothing in between. True when the menu was opened, and so the calling screen has been left.
+// nothing in between. The settings' information page offers its keys. True when the menu was opened, and so the calling
+// screen has been left.
 bool DebugCheckProcess(int32_t key);
 bool DebugCheckProcess(int x, int y);
 void GoToDebugMode();
