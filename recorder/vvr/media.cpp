@@ -20,6 +20,7 @@ constexpr char kProductCode[] = "LDX0C0004";
 constexpr char kFrontDevice[] = "/dev/video0";
 constexpr const char* kRearDevices[kRearInputs] = {"/dev/video2", "", ""};
 constexpr board::Size kNativeSizes[] = {{2560, 1440}, {1920, 1080}};
+constexpr int kEveryFrame = 1;  // as an encoding rate, in a start from the command line
 constexpr int kFrontJpegQuality = 70, kRearJpegQuality = 80;
 
 std::vector<int> g_rearInputs;  // of the channels from 1 on
@@ -73,7 +74,7 @@ KvxbbChannel MakeChannel(int channel, bool park, const DashCaptureInfo& info) {
                              .captureSize = {info.resolution.captureWidth[input], info.resolution.captureHeight[input]},
                              .encodeSize = video.encodeSize,
                              .captureFps = video.captureFps,
-                             .encodeFps = video.encodeFps,
+                             .encodeFps = video.encodeFps == kEveryFrame ? 0 : video.encodeFps,
                              .gop = video.gop ? video.gop : video.captureFps,
                              .bitrate = BitrateOf(channel, park),
                              .jpegQuality = front ? kFrontJpegQuality : kRearJpegQuality,
