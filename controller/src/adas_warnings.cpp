@@ -92,7 +92,7 @@ void Sound(const Warning& warning, AdasAudio audio) {
         AppPlaySound(audio == ADAS_AUDIO_VOICE ? warning.voice : warning.tone, kUrgent);
 }
 
-// It is recorded as an impact, but never pushes a real one off the card.
+// It is recorded as an impact.
 void RecordRearCollision() {
     if (app.rcwsEvent || IsEventRunning() || dashHubInfo.rearNum == 0 || !GetAdasRcwsEvent() || !IsRecording())
         return AppDebug(kLogInfo, "RCWS Save Evnet Skip !!!!!!!!!!!!!!\n");
