@@ -273,6 +273,7 @@ void CPlayVideo::OnUpdate() {
 void CPlayVideo::OnPlayState(PlayStatus state) {
     TakeTimes(m_info);
     m_info.playState = state;
+    m_info.playSpeed = GuiGetPlayerInfo().playSpeed;  // a pause may have made the screen miss the end of a jump
     Redraw(PLAY_VIDEO_ID_PLAY);
     Redraw(PLAY_VIDEO_ID_PROGRESS);
 }
