@@ -31,6 +31,9 @@ const char* PanelVideoDriver();
 // `frame` is SDL's video surface: the whole panel, row by row.
 bool PresentInterface(std::span<const Pixel> frame);
 
+// Makes the interface's layer transparent, for a program that shows only video.
+void ClearInterface();
+
 // One window of video under the interface. It goes with the object, or with the program. One thread at a time.
 class VideoLayer {
 public:

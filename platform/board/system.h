@@ -25,4 +25,7 @@ std::string ChipIdText();
 std::optional<std::string> GetBootVariable(const std::string& name);
 bool SetBootVariable(const std::string& name, const std::string& value);
 
+// All of them, as lines of "name=value".
+std::string ListBootVariables();
+
 }  // namespace board

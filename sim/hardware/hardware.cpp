@@ -10,6 +10,7 @@
 #include "sim/hardware/models/card.h"
 #include "sim/hardware/models/clock_chip.h"
 #include "sim/hardware/models/codec.h"
+#include "sim/hardware/models/ethernet.h"
 #include "sim/hardware/models/gps_receiver.h"
 #include "sim/hardware/models/keys.h"
 #include "sim/hardware/models/leds.h"
@@ -35,6 +36,7 @@ constexpr std::unique_ptr<Model> (*kModels[])(const Board&) = {
     Make<Card>,           //
     Make<ClockChip>,      //
     Make<Codec>,          //
+    Make<Ethernet>,       //
     Make<GpsReceiver>,    //
     Make<Keys>,           //
     Make<Leds>,           //

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/board/child.h"
+
 namespace board {
 namespace {
 
@@ -72,6 +74,8 @@ const char* PanelVideoDriver() { return "fbcon"; }
 
 // SDL's surface is the frame buffer, so the pixels are there already.
 bool PresentInterface(std::span<const Pixel>) { return Refresh(Fd::Open(kInterfaceDevice, O_RDWR)); }
+
+void ClearInterface() { Run({"fbclear", kInterfaceDevice, "0"}); }
 
 VideoLayer::VideoLayer() : m_device(Fd::Open(kVideoDevice, O_RDWR)) {}
 VideoLayer::~VideoLayer() { Hide(); }

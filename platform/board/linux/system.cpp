@@ -29,6 +29,8 @@ std::optional<std::string> GetBootVariable(const std::string& name) {
     return std::string(Trim(line->substr(name.size() + 1)));
 }
 
+std::string ListBootVariables() { return OutputOf({"fw_printenv"}).value_or(""); }
+
 bool SetBootVariable(const std::string& name, const std::string& value) {
     return Run({"fw_setenv", "--", name, value}) == 0;
 }

@@ -16,6 +16,8 @@ bool PresentInterface(std::span<const Pixel> frame) {
     return true;
 }
 
+void ClearInterface() { PresentInterface(std::vector<Pixel>(kPanelWidth * kPanelHeight)); }
+
 VideoLayer::VideoLayer() : m_device(OpenDevice(sim::kStateDevice)) {
     for (int index = 0; index < sim::kVideoLayers && m_index < 0; ++index)
         if (sim::ClaimLayer(m_device, index))

@@ -19,6 +19,8 @@ std::optional<std::string> GetBootVariable(const std::string& name) {
     return reply ? std::optional(reply.data) : std::nullopt;
 }
 
+std::string ListBootVariables() { return sim::Command("fw_printenv").data; }
+
 bool SetBootVariable(const std::string& name, const std::string& value) {
     return static_cast<bool>(sim::Command("fw_setenv", {name, value}));
 }

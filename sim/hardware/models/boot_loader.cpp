@@ -48,6 +48,8 @@ BootLoader::BootLoader(const Board& board) : m_bus(board.bus), m_file(board.setu
 void BootLoader::AddVariables() {
     m_bus.AddCommand("fw_printenv", [this](const Words& words) {
         const Variables variables = Load();
+        if (words.empty())
+            return Reply{.data = TextOf(variables)};
         const auto variable = variables.find(words.at(0));
         return variable == variables.end() ? Reply{ENOENT} : Reply{.data = variable->second};
     });
@@ -82,11 +84,13 @@ BootLoader::Variables BootLoader::Load() const {
     return variables;
 }
 
-void BootLoader::Save(const Variables& variables) const {
+void BootLoader::Save(const Variables& variables) const { write_file(m_file, TextOf(variables)); }
+
+std::string BootLoader::TextOf(const Variables& variables) {
     std::string text;
     for (const auto& [name, value] : variables)
         text += name + "=" + value + "\n";
-    write_file(m_file, text);
+    return text;
 }
 
 }  // namespace sim

@@ -21,6 +21,7 @@ private:
 
     Variables Load() const;
     void Save(const Variables& variables) const;
+    static std::string TextOf(const Variables& variables);
 
     Bus& m_bus;
     const std::filesystem::path m_file;
