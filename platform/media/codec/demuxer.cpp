@@ -9,6 +9,10 @@ namespace {
 
 constexpr AVRational kMicroseconds{1, AV_TIME_BASE};
 
+bool IsPictureOrSound(const AVStream& stream) {
+    return stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO || stream.codecpar->codec_type == AVMEDIA_TYPE_AUDIO;
+}
+
 }  // namespace
 
 void AvFree::operator()(AVFormatContext* input) const { avformat_close_input(&input); }
@@ -30,7 +34,7 @@ std::optional<Demuxer> Demuxer::Open(const std::string& path) {
 
     // libavformat would hold packets back while it tries to tell what a recording's text stream is.
     for (AVStream* stream : std::span(input->streams, input->nb_streams))
-        if (stream->codecpar->codec_type != AVMEDIA_TYPE_VIDEO && stream->codecpar->codec_type != AVMEDIA_TYPE_AUDIO)
+        if (!IsPictureOrSound(*stream))
             stream->discard = AVDISCARD_ALL;
     return demuxer;
 }
@@ -44,6 +48,16 @@ std::vector<const AVStream*> Demuxer::StreamsOf(int avMediaType) const {
         if (stream->codecpar->codec_type == avMediaType)
             streams.push_back(stream);
     return streams;
+}
+
+const AVStream* Demuxer::KeepOnlyText() {
+    const AVStream* text = nullptr;
+    for (AVStream* stream : std::span(m_input->streams, m_input->nb_streams)) {
+        if (!text && !IsPictureOrSound(*stream))
+            text = stream;
+        stream->discard = stream == text ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+    }
+    return text;
 }
 
 Duration Demuxer::Length(const AVStream& stream) const {

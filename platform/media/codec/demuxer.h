@@ -18,6 +18,9 @@ public:
     std::vector<const AVStream*> AudioStreams() const;
     Duration Length(const AVStream& stream) const;
 
+    // From now on only the first stream that is neither picture nor sound is read. Null when there is none.
+    const AVStream* KeepOnlyText();
+
     // The next packet of any stream; null at the end, or when the file cannot be read any further.
     AvPtr<AVPacket> Read();
     bool failed() const { return m_failed; }

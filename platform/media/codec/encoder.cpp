@@ -65,6 +65,8 @@ AvPtr<AVCodecContext> OpenContext(const Implementation& implementation, const En
 
     AVDictionary* options = nullptr;
     av_dict_parse_string(&options, implementation.options, "=", ",", 0);
+    if (settings.codec == VideoCodec::Mjpeg && settings.standardJpegTables)
+        av_dict_parse_string(&options, "huffman=default,force_duplicated_matrix=1", "=", ",", 0);
     const int result = avcodec_open2(context.get(), codec, &options);
     av_dict_free(&options);
     return result < 0 ? nullptr : std::move(context);

@@ -24,7 +24,8 @@ struct EncoderSettings {
     int gop = 30;     // the most frames from one key frame to the next
     int bitrate = 0;  // bits a second; it is never exceeded by more than a second's worth
     int minQp = 16, maxQp = 51;
-    int jpegQuality = 80;  // 1 to 100; Mjpeg has this in place of the four above
+    int jpegQuality = 80;             // 1 to 100; Mjpeg has this in place of the four above
+    bool standardJpegTables = false;  // a little larger, but RTP can carry no others
     bool allowHardware = true;
 
     bool operator==(const EncoderSettings&) const = default;
