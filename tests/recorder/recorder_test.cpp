@@ -29,7 +29,8 @@ protected:
 
     // What the controller hears of a frame that shows every cause at once.
     static std::vector<int> WarningsAt(std::optional<uint8_t> speed, int channel = 0) {
-        g_recorder.userData.Store({.status = static_cast<uint8_t>(speed ? USER_DATA_GPS : 0), .speed = speed.value_or(90)});
+        g_recorder.userData.Store(
+            {.status = static_cast<uint8_t>(speed ? USER_DATA_GPS : 0), .speed = speed.value_or(90)});
         RECORD_VVR_ExtAdasCallback(channel, {channel, true, ADAS_LANE_LEFT, 1, 1, ADAS_LIGHT_GREEN, 1});
         return Reports();
     }

@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "common/user_data.h"
+#include "platform/media/avi/avi_writer.h"
+#include "platform/os/guarded.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_board.h"
+#include "tools/bench/skeleton.h"
+#include "tools/bench/warnreplay/models.h"
+#include "tools/bench/warnreplay/speed_track.h"
+
+using namespace bench;
+
+TEST(Warnreplay, TakesEachFramesSpeedFromTheRecording) {
+    TestBoard board;
+    const TempDir dir;
+    const std::string path = dir / "clip.avi";
+    media::AviWriter writer(path);
+    writer.Begin({.size = {320, 240}, .fps = 1, .sampleRate = 16000, .textRate = 1});
+    for (const float speed : {10.9f, 20.f, NAN, 40.f}) {
+        writer.Add(AviMedia::Video, BytesOf(speed));
+        writer.Add(AviMedia::Text, BytesOf(UserDataSample{.speed = speed}));
+    }
+    writer.Close();
+    ASSERT_EQ(writer.error(), 0);
+
+    SpeedTrack speeds(path, 4s, 99);
+    const std::pair<board::Duration, int> frames[] = {{0s, 10},    {100ms, 20}, {1s, 20},
+                                                      {1100ms, 0}, {9s, 40},    {10s, 40}};
+    for (const auto& [time, speed] : frames)
+        EXPECT_EQ(speeds.SpeedAt(time), speed) << time.count();
+    EXPECT_EQ(SpeedTrack(dir / "none.avi", 4s, 99).SpeedAt(1s), 99);
+}
+
+TEST(Warnreplay, CropsAndSoundsAsTheModelDoes) {
+    EXPECT_EQ(CropOf({1920, 1080}, Model::Find(kModel)->front.cropRatio), (board::Rect{316, 178, 1288, 724}));
+    EXPECT_EQ(Model::Find("TMV415QE")->SoundPath(Warning::FrontVehicleStart),
+              "/mnt/blackbox/res/tarno_854x480/wav/stop_go.wav");
+    EXPECT_EQ(Model::Find("TMV415QE")->SoundPath(Warning::TrafficLight), "");
+}
+
+TEST(Pipeline, EndsOnceForAllItsSinksEvenAfterAnError) {
+    TestBoard board;
+    Guarded<std::vector<int>> codes;
+    board::Event ended;
+    Pipeline pipe([&](const KvxMessage& message) {
+        codes.With([&](auto& heard) { heard.push_back(message.code); });
+        if (message.code == kKvxEndOfStream)
+            ended.Set();
+    });
+    const KvxPlugin parser = pipe.Add("kvxparsesrc", "same", kvx_structure_new("parsefmt", {{"filepath", "/none"}}));
+    const KvxPlugin unknown = pipe.Add("kvxnothing", "same", kvx_structure_new("fmt"));
+    Link({parser, pipe.Add("kvxqueue", "same"), pipe.Add("kvxfakesink", "same")});
+    Link({parser, pipe.Add("kvxqueue", "same"), pipe.Add("kvxfilesink", "same"), unknown});
+    EXPECT_FALSE(pipe.IsComplete());
+
+    pipe.Play();
+    ended.Wait();
+    pipe.Stop();
+    EXPECT_THAT(codes.Load(), testing::ElementsAre(KvxErrorCode(KvxCategory::File, ENODATA), kKvxEndOfStream));
+}
