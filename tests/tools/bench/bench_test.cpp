@@ -7,6 +7,7 @@
 #include "platform/os/guarded.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_board.h"
+#include "tools/bench/capture.h"
 #include "tools/bench/skeleton.h"
 #include "tools/bench/warnreplay/models.h"
 #include "tools/bench/warnreplay/speed_track.h"
@@ -60,4 +61,34 @@ TEST(Pipeline, EndsOnceForAllItsSinksEvenAfterAnError) {
     ended.Wait();
     pipe.Stop();
     EXPECT_THAT(codes.Load(), testing::ElementsAre(KvxErrorCode(KvxCategory::File, ENODATA), kKvxEndOfStream));
+}
+
+TEST(Pipeline, DewarpsWhereTheLensIsPointed) {
+    TestBoard board;
+    const auto viewAt = [](int pan) {
+        media::Frame view;
+        board::Event seen;
+        const KvxDataCallback keepFirst = [&](const media::Frame& frame) {
+            if (!view)
+                view = frame;
+            seen.Set();
+        };
+        Pipeline pipe([](const KvxMessage& message) { ADD_FAILURE() << message.text; });
+        const Capture square{.device = "/dev/video0", .width = 64, .height = 64, .fps = 1, .fourcc = KVX_NV21};
+        const KvxStructure lens = kvx_structure_new("queuefmt", {{"enable", 1},
+                                                                 {"infourcc", KVX_NV21},
+                                                                 {"cropheight", 544},
+                                                                 {"dewarparg", KvxDewarpArg{.tilt = 35, .pan = pan}}});
+        Link({pipe.Add("kvxv4l2src", "camera", square.Format(0, 2)), pipe.Add("kvxfisheye", "fish", lens),
+              pipe.Add("kvxfakefilter", "seen", kvx_structure_new("fmt", {{"data-callback", keepFirst}}))});
+        pipe.Play();
+        seen.WaitFor(5s);
+        pipe.Stop();
+        return view;
+    };
+    const media::Frame sky = viewAt(270), road = viewAt(90);
+    ASSERT_EQ(sky.size(), (board::Size{960, 544}));
+    ASSERT_EQ(road.size(), sky.size());
+    const auto middle = [](const media::Frame& view) { return view.image().y.Row(272)[480]; };
+    EXPECT_GT(middle(sky), middle(road) + 30);
 }
