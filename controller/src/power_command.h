@@ -1,16 +1,12 @@
 // How a run of the application ends.
 #pragma once
 
-enum PowerCommand : int {
-    POWER_COMMAND_NONE = 0,  // from the application: off at once; from a wake-up: carry on
-    MICOM_CMD_DCOUT_POWER_OFF = 4,
-    MICOM_CMD_KEY_POWER_OFF = 5,
-    MICOM_CMD_ACC_POWER_OFF = 6,
-    MICOM_CMD_RESET = 7,
-    MICOM_CMD_VOLTAGE_CUT_OFF = 8,
-    MICOM_CMD_PARK_TIME_OUT = 9,
-    MICOM_CMD_HITH_TEMP_OFF = 10,
-};
+#include "controller/drv/micom_command.h"
+
+using PowerCommand = MicomCommand;
+
+// From the application: off at once; from a wake-up: carry on.
+inline constexpr PowerCommand POWER_COMMAND_NONE{};
 
 enum PowerSubtype : int {
     RESET_PLAIN = 0,

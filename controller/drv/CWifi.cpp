@@ -1,0 +1,37 @@
+#include "controller/drv/CWifi.h"
+
+namespace {
+
+constexpr int kPowerLine = 366;
+
+}  // namespace
+
+CWifi::CWifi(int id, const char* name, int overCurrentLine)
+    : CThreadDriver(id, name, "BB_DEBUG_WIFI"), m_powerLine(kPowerLine), m_overCurrentLine(overCurrentLine) {
+    SetPower(true);
+    Create();
+}
+
+void CWifi::SetPower(bool on) {
+    if (on && m_powered)
+        return DrvDebug(kLogInfo, ">>>>> WIFI POWER is already ON <<<<<\n");
+    if (!m_powerLine.MakeOutput(on))
+        return DrvDebug(kLogInfo, "<<<<< WIFI POWER bbGpioInit(%d) returns NULL! >>>>>\n", kPowerLine);
+    m_powered = on;
+    DrvDebug(kLogInfo, "<<<<< WIFI POWER %s >>>>>\n", on ? "ON" : "OFF");
+}
+
+void CWifi::Run() {
+    if (m_overCurrentLine == kNotConnected)
+        return;
+    const board::Gpio line(m_overCurrentLine);
+    line.MakeInput();
+    DrvDebug(kLogInfo, "wifi over current:%d, power:%d\n", line.Get().value_or(true), IsPowerOn());
+
+    while (WaitEnabled() && SleepWhileRun(1s)) {
+        if (IsEnable() && !line.Get().value_or(true)) {
+            DrvDebug.Event(25, "[EVENT] WIFI Over Current");
+            SetPower(false);
+        }
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/board/gpio.h"
+#include "platform/os/driver_base.h"
+
+// Powers a Wi-Fi module. While enabled, its thread cuts the power at an over-current, and nothing but SetPower()
+// brings it back. Any thread may call it.
+class CWifi final : public CThreadDriver {
+public:
+    static constexpr int kNotConnected = 0;
+
+    // The over-current line is low at a fault. This board has none.
+    CWifi(int id, const char* name, int overCurrentLine = kNotConnected);
+    ~CWifi() override { Destroy(); }
+
+    void SetPower(bool on);
+    bool IsPowerOn() const { return m_powered; }
+
+private:
+    void Run() override;
+
+    const board::Gpio m_powerLine;
+    const int m_overCurrentLine;
+    std::atomic<bool> m_powered = false;
+};
