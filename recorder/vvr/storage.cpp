@@ -11,13 +11,25 @@ namespace {
 
 using Storages = std::array<KvxbbStorage, kCards>;
 
+// A start from the command line has file sizes but no lengths. These fit its sizes.
+Durations WithDefaults(Durations durations) {
+    constexpr int kDriveMs = 30'000;
+    constexpr Durations::Around kEventMs = {10'000, 10'000};
+    if (durations.driveDuration <= 0)
+        durations.driveDuration = kDriveMs;
+    for (Durations::Around* event : {&durations.eventDuration, &durations.parkDuration, &durations.userDuration})
+        if (event->after <= 0)
+            *event = kEventMs;
+    return durations;
+}
+
 int TypesOf(const SdRatio& card) {
     return (card.infEnable ? RECORD_TYPE_DRIVE : 0) | (card.evtEnable ? RECORD_TYPE_EVENT : 0) |
            (card.parkEnable ? RECORD_TYPE_PARK : 0) | (card.userEnable ? RECORD_TYPE_MANUAL : 0);
 }
 
 KvxbbStorage MakeStorage(int card, int types, const DashCaptureInfo& info) {
-    const Durations& durations = info.duration;
+    const Durations durations = WithDefaults(info.duration);
     const bool parkTimelapse = info.timelapse.timelapsePark;
     return {.name = Format("SD-%d", card + 1),
             .enable = true,
