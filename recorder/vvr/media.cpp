@@ -18,7 +18,7 @@ namespace {
 constexpr int kFront = 0;
 constexpr char kProductCode[] = "LDX0C0004";
 constexpr char kFrontDevice[] = "/dev/video0";
-constexpr const char* kRearDevices[kRearInputs] = {"/dev/video2", "", ""};
+constexpr const char* kRearDevices[kRearInputs] = {"/dev/video2"};
 constexpr board::Size kNativeSizes[] = {{2560, 1440}, {1920, 1080}};
 constexpr int kEveryFrame = 1;  // as an encoding rate, in a start from the command line
 constexpr int kFrontJpegQuality = 70, kRearJpegQuality = 80;
@@ -153,8 +153,9 @@ void DeInit() {
 
 void RECORD_VVR_ChannelInit(const RearStatus& rears) {
     g_rearInputs.clear();
+    // An input without a device would fail for ever, and each failure power-cycles the sensor.
     for (int input = 0; input < kRearInputs; ++input)
-        if (rears.rearConnect[input] == 1 && std::ssize(g_rearInputs) < rears.rearNum)
+        if (rears.rearConnect[input] == 1 && kRearDevices[input] && std::ssize(g_rearInputs) < rears.rearNum)
             g_rearInputs.push_back(input);
     for (int input = 0; input < kRearInputs; ++input)
         RECORD_VVR_Log(kLogInfo, "Init Total Channel:%d, rearStatus.rearIndex[%d]:%d,rearResolution[%d]:%d\n",
