@@ -123,7 +123,7 @@ CardSetup RECORD_VVR_FileMan_Init(const DashCaptureInfo& info, DateTime& latest)
             continue;
         }
         if (!(managers[card] = OpenCard(card, kinds)))
-            return {.result = card + 1};
+            return {.result = std::ranges::any_of(kMountPaths, IsCardMounted) ? card + 1 : kNoUsableCard};
         latest = std::max(latest, LatestFileTime(card, *managers[card]));
     }
     g_managers.Store(managers);
@@ -191,6 +191,8 @@ CardSetup RECORD_VVR_SD_Init(RecordType startType) {
 
     if (setup.result > 0) {
         RECORD_VVR_Log(kLogError, "SD Init - Error. Need Format(%d)\n", setup.result);
+    } else if (setup.result < 0) {
+        RECORD_VVR_Log(kLogError, "SD Init - Error. Check SD card(%d)\n", setup.result);
     } else if (!HasFileManager()) {
         RECORD_VVR_Log(kLogError, "check out storage\n");
         RECORD_VVR_Log(kLogError, "SD Error. Check or Format SD\n");
