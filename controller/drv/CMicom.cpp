@@ -134,7 +134,8 @@ std::optional<MicomFrame> CMicom::Exchange(const SerialLink& link, const MicomFr
         std::string bytes = link.Receive(1, deadline);
         if (!IsRunning())
             return std::nullopt;
-        bytes += link.Receive(sizeof(MicomFrame) - 1, board::Now() + kFrameTime);
+        if (!bytes.empty())
+            bytes += link.Receive(sizeof(MicomFrame) - 1, board::Now() + kFrameTime);
         const auto reply = RecordFrom<MicomFrame>(std::as_bytes(std::span(bytes)));
         if (!reply)
             continue;
