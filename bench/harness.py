@@ -11,6 +11,8 @@ from types import SimpleNamespace
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build"
 
+FPS = 30
+
 _missed = []
 
 
@@ -47,6 +49,14 @@ def measure(*command):
     if status != 0:
         sys.exit(f"{command[0]} failed")
     return SimpleNamespace(cpu=used.ru_utime + used.ru_stime, peak_kb=used.ru_maxrss)
+
+
+def video_seconds(path):
+    """How long a recording is; nothing when ffmpeg has a complaint about it."""
+    command = ["ffprobe", "-v", "error", "-select_streams", "v", "-count_frames", "-of", "csv=p=0",
+               "-show_entries", "stream=nb_read_frames", path]
+    probe = subprocess.run(command, capture_output=True, text=True)
+    return None if probe.returncode or probe.stderr else int(probe.stdout) / FPS
 
 
 def report(what, value, at_most, unit=""):
