@@ -184,16 +184,6 @@ void OnUpgrade(int code) {
         FWUpgradeRun();
 }
 
-// The power went while the card was being prepared after a format.
-bool FormatComesFirst() {
-    if (!AppFixedFileMarkerExists())
-        return false;
-    drv.battery->Enable();
-    AppPlaySound(SOUND_POPUP);
-    AppGuiNotificationParam(GUI_NOTIFICATION_SD_FORMAT_CONFIRM, kFirstCard);
-    return true;
-}
-
 // False when the card has to be formatted for this model.
 bool ApplySettingsForCard() {
     MakeFolder(kCardConfigDir);
@@ -318,7 +308,11 @@ void OnReady(int card) {
 
     LogElapse("Start");
     dashHubInfo.ispWait = true;
-    if (FormatComesFirst() || !ApplySettingsForCard())
+
+    // The power may have gone while the card was being prepared after a format. The recorder takes that up at every
+    // start, so nobody has to be asked, and a camera that is left alone goes on recording.
+    AppFixedFileMarkerRemove();
+    if (!ApplySettingsForCard())
         return;
     GreetAndReadCard();
     BeginWork();
