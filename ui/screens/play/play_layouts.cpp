@@ -129,12 +129,13 @@ void PlayVideoModeDraw(const GUI_IMG_COMPONENT& self) {
 void PlayVideoInfoBarDraw(const GUI_IMG_COMPONENT& self) {
     const PlayListInfo& info = GetPlayListInfo();
     const DateTime time = RecordFileName::Parse(info.playFilePath).value_or(RecordFileName{}).time;
+    const int position = info.playTime / 1000;
     const int length = info.totalTime / 1000 + (info.totalTime % 1000 > 500);
     const GuiPoint at{self.area.x, self.area.y};
     GuiDrawImage(at, IMG_VIDEO_BOTTOM_BAR);
     DrawGlyphs(at,
-               Format("%04d/%02d/%02d %02d:%02d:%02d 00:%02d/00:%02d", time.year, time.month, time.day, time.hour,
-                      time.minute, time.second, info.playTime / 1000, length),
+               Format("%04d/%02d/%02d %02d:%02d:%02d %02d:%02d/%02d:%02d", time.year, time.month, time.day, time.hour,
+                      time.minute, time.second, position / 60, position % 60, length / 60, length % 60),
                kVideoTimeGlyphs);
 }
 
