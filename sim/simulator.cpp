@@ -208,7 +208,8 @@ bool Simulator::Step(Moment deadline, int fd) {
 
     if (m_window && HostNow() >= m_nextRedraw) {
         m_nextRedraw = HostNow() + kRedrawPeriod;
-        g_interrupted = g_interrupted || !m_window->Update();
+        if (!m_window->Update())
+            throw Quit{};
     }
     if (g_interrupted)
         throw Quit{};
