@@ -35,6 +35,7 @@ void Console::Append(std::string_view text) {
     if (m_text.size() > 2 * kRemembered) {
         m_text.erase(0, kRemembered);
         m_matchEnd -= std::min(m_matchEnd, kRemembered);
+        m_powerOn -= std::min(m_powerOn, kRemembered);
         m_searched = 0;
     }
 }
@@ -49,6 +50,13 @@ bool Console::Match(const std::string& text) {
     }
     m_matchEnd = at + text.size();
     return true;
+}
+
+bool Console::Printed(const std::string& text) const { return m_text.find(text, m_powerOn) != std::string::npos; }
+
+void Console::MarkPowerOn() {
+    Drain();
+    m_powerOn = m_text.size();
 }
 
 std::string Console::Tail(size_t lines) const {

@@ -22,6 +22,11 @@ public:
     // Whether the text was printed after the previous match; if so, it is the match from now on.
     bool Match(const std::string& text);
 
+    // Whether the text was printed since the board was last powered on, before the previous match or after it. Two
+    // programs that start side by side print in either order.
+    bool Printed(const std::string& text) const;
+    void MarkPowerOn();
+
     std::string Tail(size_t lines) const;
 
 private:
@@ -31,6 +36,7 @@ private:
     board::Fd m_file;
     std::string m_text;
     size_t m_matchEnd = 0;
+    size_t m_powerOn = 0;
 
     // How far the last text was looked for in vain.
     std::string m_wanted;

@@ -69,6 +69,7 @@ void Simulator::AddCommands() {
     Commands& commands = m_hardware.board().commands;
     commands.Add("wait <n>", [this](const Arguments& a) { Wait(a.Seconds(0)); });
     commands.Add("expect <n> <text>", [this](const Arguments& a) { Expect(a.Seconds(0), a[1]); });
+    commands.Add("seen <n> <text>", [this](const Arguments& a) { Seen(a.Seconds(0), a[1]); });
     commands.Add("shot <word>", [this](const Arguments& a) { SavePanel(m_hardware, a[0]); });
     commands.Add("start <word>...", [this](const Arguments& a) { m_sandbox->Order(init::kStart, a); });
     commands.Add("run <word>...", [this](const Arguments& a) {
@@ -87,8 +88,16 @@ void Simulator::AddCommands() {
 }
 
 void Simulator::Expect(Duration within, const std::string& text) {
+    AwaitConsole(within, [&] { return m_console.Match(text); });
+}
+
+void Simulator::Seen(Duration within, const std::string& text) {
+    AwaitConsole(within, [&] { return m_console.Printed(text); });
+}
+
+void Simulator::AwaitConsole(Duration within, const std::function<bool()>& printed) {
     const Moment deadline = Now() + within;
-    for (m_console.Drain(); !m_console.Match(text); Step(deadline))
+    for (m_console.Drain(); !printed(); Step(deadline))
         if (Now() >= deadline)
             throw Failure("the console did not print that in time");
 }
@@ -133,6 +142,7 @@ void Simulator::Boot() {
         State().clock.wallAtBoot = m_hardware.board().timeline.TimeOfDay().time_since_epoch();
         State().clock.hostOrigin = HostNow().count();
     }
+    m_console.MarkPowerOn();
     m_sandbox->Order(init::kStart, {"/etc/init.d/S01app", "start"});
 }
 

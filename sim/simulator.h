@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "sim/board_dir.h"
 #include "sim/console.h"
 #include "sim/hardware/hardware.h"
@@ -40,6 +42,8 @@ private:
 
     void AddCommands();
     void Expect(Duration within, const std::string& text);
+    void Seen(Duration within, const std::string& text);
+    void AwaitConsole(Duration within, const std::function<bool()>& printed);
     void Kill(const std::string& name, const std::string& signal);
 
     void Listen();
