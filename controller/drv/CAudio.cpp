@@ -15,7 +15,15 @@ constexpr board::Duration kWaitStopLimit = 30s, kWaitPlayLimit = 200ms;
 
 CAudio::CAudio(int id, const char* name, const DriverHost& host)
     : CThreadDriver(id, name, "BB_DEBUG_AUDIO"), m_host(host) {
+    DrvDebug(kLogDebug, "[QUEUE] Init Start\n");
+    DrvDebug(kLogDebug, "[QUEUE] Init End\n");
     Create();
+}
+
+CAudio::~CAudio() {
+    Destroy();
+    DrvDebug(kLogDebug, "[QUEUE] Deinit Start\n");
+    DrvDebug(kLogDebug, "[QUEUE] Deinit End\n");
 }
 
 void CAudio::Destroy() {
@@ -30,6 +38,7 @@ void CAudio::Destroy() {
 
 int CAudio::Push(const AudioPlayItem& item) {
     const std::lock_guard guard(m_mutex);
+    DrvDebug(kLogDebug, "[QUEUE] Push Start\n");
     for (const int id : {item.first, item.second, item.third}) {
         if (id == kNoSound)
             continue;
@@ -47,6 +56,7 @@ int CAudio::Push(const AudioPlayItem& item) {
 
 int CAudio::HighPriorityPush(const AudioPlayItem& item) {
     const std::lock_guard guard(m_mutex);
+    DrvDebug(kLogDebug, "[QUEUE] HighPriorityPush Start\n");
     for (const int id : {item.third, item.second, item.first}) {
         if (id == kNoSound)
             continue;
@@ -79,8 +89,10 @@ bool CAudio::Remove(const char* operation, const std::string& detail,
                     const std::function<bool(const Entry&)>& matches) {
     const std::lock_guard guard(m_mutex);
     DrvDebug(kLogDebug, "[QUEUE] %s Start. top:%zu\n", operation, m_queue.size());
-    if (m_queue.empty())
+    if (m_queue.empty()) {
+        DrvDebug(kLogDebug, "[QUEUE] %s End\n", operation);
         return false;
+    }
     std::erase_if(m_queue, matches);
     DrvDebug(kLogDebug, "[QUEUE] %s - top:%zu, id:%s\n", operation, m_queue.size(), detail.c_str());
     m_changed.NotifyAll();
@@ -88,7 +100,11 @@ bool CAudio::Remove(const char* operation, const std::string& detail,
 }
 
 void CAudio::Clear() {
-    Remove("Clear", "all", [](const Entry&) { return true; });
+    const std::lock_guard guard(m_mutex);
+    DrvDebug(kLogDebug, "[QUEUE] Clear Start\n");
+    m_queue.clear();
+    m_changed.NotifyAll();
+    DrvDebug(kLogDebug, "[QUEUE] Clear End\n");
 }
 
 void CAudio::Stop() {
@@ -151,6 +167,7 @@ void CAudio::AudioFileTest(int volume) {
 
 void CAudio::Run() {
     while (const auto entry = Pop()) {
+        DrvDebug(kLogTrace, "run Audio Thread\n");
         if (entry->id >= 0 && entry->volume > 0)
             Play(*entry);
         SetPlaying(AUDIO_PLAY_IDLE, kNoSound);
@@ -163,6 +180,7 @@ std::optional<CAudio::Entry> CAudio::Pop() {
     m_changed.Wait(lock, [this] { return !m_queue.empty() || !IsRunning(); });
     if (!IsRunning())
         return std::nullopt;
+    DrvDebug(kLogTrace, "[QUEUE] Pop Start\n");
     const Entry entry = m_queue.front();
     m_queue.pop_front();
     m_playStatus = AUDIO_PLAY_STARTING;

@@ -19,7 +19,7 @@ enum AudioPlayStatus { AUDIO_PLAY_IDLE = 0, AUDIO_PLAY_PLAYING = 1, AUDIO_PLAY_S
 class CAudio final : public CThreadDriver {
 public:
     CAudio(int id, const char* name, const DriverHost& host);
-    ~CAudio() override { Destroy(); }
+    ~CAudio() override;
 
     void Destroy() override;
 

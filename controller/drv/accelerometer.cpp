@@ -40,7 +40,8 @@ int ThresholdOf(SettingId tenthsOfG) {
 
 struct Accelerometer::Chip {
     const char* name;
-    const char* sampleName = name;  // in the lines that trace a sample
+    const char* sampleName = name;    // in the lines that trace a sample
+    const char* detectedName = name;  // in the line that tells which chip answered
     int address;
     Setting identity;
     std::optional<Setting> softReset;
@@ -67,7 +68,7 @@ const Accelerometer::Chip kChips[] = {
      .sampleRegister = 0x0d, .sampleBytes = 7, .mounting = {{{kChipZ}, {kChipX, -1}, {kChipY, -1}}},
      .takesOffsets = true, .wakeUp = WakeUp::Mc3416},
 
-    {.name = "MXC6655XA", .address = 0x15, .identity = {0x0f, 0x05},
+    {.name = "MXC6655XA", .detectedName = "XC6655XA", .address = 0x15, .identity = {0x0f, 0x05},
      .setUp = {{0x0d, 0x20}},
      .sampleRegister = 0x03, .sampleBytes = 7, .coding = Coding::HighBitsHighFirst},
 
@@ -106,7 +107,7 @@ std::unique_ptr<Accelerometer> Accelerometer::Probe(const Logger& log) {
     for (const Chip& chip : kChips) {
         auto candidate = std::make_unique<Accelerometer>(log, chip);
         if (candidate->SetUp()) {
-            log(kLogInfo, "%s is detected(Auto).\n", chip.name);
+            log(kLogInfo, "%s is detected(Auto).\n", chip.detectedName);
             return candidate;
         }
     }
