@@ -46,6 +46,7 @@ void AppSetStartMode(std::string_view name) {
 
 int main(int argc, char** argv) {
     PrintBanners();
+    AppGpsEchoOff();
     AppSetExecPath(argv[0]);
     AppSetSleepWakeupMode(false, WAKEUP_NONE);
 
@@ -60,7 +61,6 @@ int main(int argc, char** argv) {
             AppSetStartMode(optarg);
     }
 
-    AppGpsEchoOff();
     AppStartUp();
     AppRunUntilPowerOff();
 }
