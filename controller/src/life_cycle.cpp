@@ -28,6 +28,9 @@ constexpr board::Duration kHaltPatience = 30s, kHaltPatienceAfterCrash = 500ms;
 constexpr board::Duration kPowerOffRetryPeriod = 100ms;
 constexpr int kPowerOffAttemptsBeforeReboot = 5;
 
+// What the last wake-up asked for; it counts for every later end.
+AppPowerCommand g_wakeup{};
+
 void PrintBetweenRules(int width, const std::string& text) {
     const std::string rule(width, '-');
     Print("\n%s\n%s\n%s\n\n", rule.c_str(), text.c_str(), rule.c_str());
@@ -106,10 +109,15 @@ void OnFatalSignal(int signal) {
     }
 }
 
-[[noreturn]] void Stop(PowerMode mode, AppPowerCommand cause) {
+bool IsForcedPowerOff(AppPowerCommand last) {
+    return g_wakeup.subtype == POWER_OFF_FORCED || last.command == MICOM_CMD_VOLTAGE_CUT_OFF ||
+           last.subtype == POWER_OFF_FORCED;
+}
+
+[[noreturn]] void Stop(PowerMode mode, AppPowerCommand last) {
     Print("dashhub DeviceDrvWatchdogOff\n");
     DeviceDrvWatchdogOff();
-    DeviceDrvOrvantisPowerOff(cause.subtype == POWER_OFF_FORCED);
+    DeviceDrvOrvantisPowerOff(IsForcedPowerOff(last));
 
     // Before anything is taken down, so that a signal cannot take it down a second time.
     Print("dashhub unregister_signal\n");
@@ -129,12 +137,13 @@ void OnFatalSignal(int signal) {
 }
 
 // Returns when the application is to run again.
-void SleepUntilNeeded() {
+void SleepUntilNeeded(AppPowerCommand last) {
     DeviceDrvWatchdogSleepSet(true);
     PrintBetweenRules(26, "     Enter Sleep Mode     ");
-    if (const AppPowerCommand wakeup = AppPowerOnWait(); wakeup.command != POWER_COMMAND_NONE) {
+    g_wakeup = AppPowerOnWait();
+    if (g_wakeup.command != POWER_COMMAND_NONE) {
         PrintBetweenRules(36, "     Exit Sleep Mode(Power Off)     ");
-        Stop(POWER_MODE_OFF, wakeup);
+        Stop(POWER_MODE_OFF, last);
     }
     PrintBetweenRules(34,
                       drv.battery->GetAccInput() ? "\t Exit Sleep Mode(Restart)\t  " : "\tExit Sleep Mode(Ongoing)");
@@ -169,7 +178,7 @@ void AppRunUntilPowerOff() {
         const PowerMode mode = AppSystemPowerOff(command);
         Print("AppSystemPowerOff - power_mode : %d\n", mode);
         if (mode == POWER_MODE_SLEEP) {
-            SleepUntilNeeded();
+            SleepUntilNeeded(command);
             continue;
         }
         if (command.command == MICOM_CMD_VOLTAGE_CUT_OFF)
