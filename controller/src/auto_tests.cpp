@@ -129,10 +129,13 @@ void StartStartsAndStops(File file) {
 }
 
 void OnStartOrStop() {
-    const bool stop = IsRecorderActive();
+    const bool stop = IsRecording();
     Start(APP_TIMER_ID_AUTO_START_STOP, stop ? tests.startAfter : tests.stopAfter);
     LogFramed('+', " Auto StartStop:%s ", stop ? "Start -> Stop" : "Stop -> Start");
-    AppUiCommand(stop ? APP_MSG_ID_UI_RECORD_STOP_BY_GUI : APP_MSG_ID_UI_RECORD_START_BY_GUI);
+    if (stop)
+        AppUiCommand(IsPark() ? APP_MSG_ID_UI_PARK_STOP : APP_MSG_ID_UI_DRIVE_STOP);
+    else
+        AppUiCommand(IsPark() ? APP_MSG_ID_UI_PARK_START_REQUEST : APP_MSG_ID_UI_DRIVE_START_REQUEST);
 }
 
 void StartRestarts(File file) {
