@@ -50,6 +50,13 @@ bool RefusedWhileProtected(const char* event) {
     return Refused(app.eventSkip, " Gsensor & Motion event is protected. %s event record reqeust is cancel.", event);
 }
 
+// Not a fault of the recorder: logged as a normal line.
+bool RefusedForTimelapse(int timelapse) {
+    if (timelapse)
+        AppDebug(kLogInfo, "[ERROR] Motion event start error. Timelapse don't support motion(%d).\n", timelapse);
+    return timelapse;
+}
+
 bool RefusedWithoutEvent(const char* event) {
     return Refused(!IsEventRunning(), " Already event record is stopped. %s event record stop is cancel.", event);
 }
@@ -196,7 +203,7 @@ bool IsMotionImpossible(const char* stage) {
            Refused(IsEventRunning(), " Already event(%d) record is started. motion event record reqeust is cancel.%s",
                    dashHubInfo.eventStatus, stage) ||
            Refused(!IsPark(), " Record mode is Drive. drive record did not support motion event.%s", stage) ||
-           Refused(timelapse, " Motion event start error. Timelapse don't support motion(%d).", timelapse);
+           RefusedForTimelapse(timelapse);
 }
 
 bool IsMotionDisabled() { return Refused(!Enables().parkEnable, " Park is disable. motion event is cancel."); }
