@@ -129,7 +129,7 @@ Handlers LiveViewHandlers() {
         {APP_MSG_ID_UI_ENCODING_LIVE_STARTED, OnLiveStarted},
         {APP_MSG_ID_UI_ENCODING_LIVE_STOPPED, OnLiveStopped},
         {APP_MSG_ID_UI_NO_ENCODING_LIVE_STARTED, OnLiveWithoutCardStarted, kOwnLine},
-        {APP_MSG_ID_UI_NO_ENCODING_LIVE_STOPED, [] { AppRecorderStopped("APP_MSG_ID_UI_NO_ENCODING_LIVE_STOPED"); },
+        {APP_MSG_ID_UI_NO_ENCODING_LIVE_STOPED, [] { AppRecorderStopped(APP_MSG_ID_UI_NO_ENCODING_LIVE_STOPED); },
          kOwnLine},
     }};
 }

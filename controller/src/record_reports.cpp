@@ -181,9 +181,9 @@ void AppShowDriveScreen() {
     dashHubInfo.menuOn = false;
 }
 
-void AppRecorderStopped(const char* name) {
+void AppRecorderStopped(AppMsgId report) {
     const StopType type = app.stopRequestType;
-    AppDebug(kLogInfo, "app Ui msg : %s(%d)\n", name, type);
+    AppDebug(kLogInfo, "app Ui msg : %s(%d)\n", AppMsgName(report), type);
     SetRecordStatus(RECORD_STATUS_STOPPED);
     drv.userData->Disable();
     AppLogOptionStop({});
@@ -191,7 +191,10 @@ void AppRecorderStopped(const char* name) {
 
     AppRecordStopDone();
     if (app.result)
-        AppPowerOffAfterStop(type, app.result->command == MICOM_CMD_VOLTAGE_CUT_OFF ? kWithNotice : kQuietly);
+        AppPowerOffAfterStop(
+            type, report == APP_MSG_ID_UI_ENCODING_STOPPED && app.result->command == MICOM_CMD_VOLTAGE_CUT_OFF
+                      ? kWithNotice
+                      : kQuietly);
     else
         AppEnableKeys();
 }
@@ -202,7 +205,7 @@ Handlers RecordReportHandlers() {
         {APP_MSG_ID_UI_ENCODING_DRIVE_STARTED, OnStarted, kOwnLine},
         {APP_MSG_ID_UI_ENCODING_PARK_STARTED, OnStarted, kOwnLine},
         {APP_MSG_ID_UI_ENCODING_ERROR_RESTARTED, OnErrorRestarted},
-        {APP_MSG_ID_UI_ENCODING_STOPPED, [] { AppRecorderStopped("APP_MSG_ID_UI_ENCODING_STOPPED"); }, kOwnLine},
+        {APP_MSG_ID_UI_ENCODING_STOPPED, [] { AppRecorderStopped(APP_MSG_ID_UI_ENCODING_STOPPED); }, kOwnLine},
         {APP_MSG_ID_UI_ENCODING_PARK_TO_DRIVE_DONE, OnParkToDriveDone},
         {APP_MSG_ID_UI_ENCODING_DRIVE_TO_PARK_DONE, OnDriveToParkDone},
         {APP_MSG_ID_UI_ENCODING_DRIVE_RESTARTED, [] { GoOnIn(RECORD_MODE_DRIVE); }},
