@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "controller/src/dispatch.h"
 #include "controller/src/ipc_thread.h"
 #include "controller/src/record.h"
 #include "tests/support/test_board.h"
@@ -64,6 +65,27 @@ TEST_F(HubMessages, OnlyAStopThatRestartsCanBeGivenAnotherEnd) {
         AppSetStopRequestType(STOP_TYPE_PARK_TO_DRIVE);
         EXPECT_EQ(app.stopRequestType, pending == STOP_TYPE_RESTART_PARK ? STOP_TYPE_PARK_TO_DRIVE : pending);
     }
+}
+
+TEST_F(HubMessages, TheStartAndStopTestAsksForTheRecordingModeAsAUserWould) {
+    const struct {
+        RecordMode mode;
+        RecordStatus status;
+        AppMsgId request;
+    } cases[] = {
+        {RECORD_MODE_DRIVE, RECORD_STATUS_RECORDING, APP_MSG_ID_UI_DRIVE_STOP},
+        {RECORD_MODE_PARK, RECORD_STATUS_RECORDING, APP_MSG_ID_UI_PARK_STOP},
+        {RECORD_MODE_DRIVE, RECORD_STATUS_STOPPED, APP_MSG_ID_UI_DRIVE_START_REQUEST},
+        {RECORD_MODE_PARK, RECORD_STATUS_STOPPED, APP_MSG_ID_UI_PARK_START_REQUEST},
+        {RECORD_MODE_DRIVE, RECORD_STATUS_LIVE, APP_MSG_ID_UI_DRIVE_START_REQUEST},
+    };
+    for (const auto& [mode, status, request] : cases) {
+        dashHubInfo.recordMode = mode;
+        dashHubInfo.recordStatus = status;
+        AppDispatch({.type = APP_MSG_TYPE_UI, .id = APP_MSG_ID_UI_TIMER, .param = APP_TIMER_ID_AUTO_START_STOP});
+        EXPECT_EQ(SystemMessageReceive(APP_MSG_TYPE_UI).value().id, request) << mode << " " << status;
+    }
+    dashHubInfo = {};
 }
 
 }  // namespace
