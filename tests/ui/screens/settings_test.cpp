@@ -94,6 +94,10 @@ TEST_F(SettingsTest, AnEntryWritesAllTheSettingsThatItStandsFor) {
         choose(id, value);
         EXPECT_EQ(GetSleepMode(), sleep) << id << " " << value;
     }
+    // A park type that sleeps between events leaves the sleep to its own choice.
+    SaveSettingValue(SETTING_ID_SLEEP_MODE, 0);
+    choose(SETTING_ID_REC_AUTOPARK, 1);
+    EXPECT_EQ(GetSleepMode(), 0);
 }
 
 TEST_F(SettingsTest, AWarningThatIsOffShowsAsOffWhateverItsSound) {

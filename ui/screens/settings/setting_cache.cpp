@@ -85,7 +85,7 @@ void SettingCache::Store(SettingId id) const {
     switch (id) {
     case SETTING_ID_PARK_CUTOFF_12V: SaveSettingValue(SETTING_ID_PARK_CUTOFF_24V, value); break;
     case SETTING_ID_REC_AUTOPARK:
-    case SETTING_ID_EVT_PARK_TYPE: StoreSleepMode(); break;
+    case SETTING_ID_EVT_PARK_TYPE: StoreSleepMode(id); break;
     case SETTING_ID_EVT_DRIVE_X:
         for (SettingId axis : {SETTING_ID_EVT_DRIVE_Y, SETTING_ID_EVT_DRIVE_Z})
             SaveSettingValue(axis, Get(axis));
@@ -98,8 +98,11 @@ void SettingCache::Store(SettingId id) const {
     }
 }
 
-// The board stays awake only for a park recording that runs all the time.
-void SettingCache::StoreSleepMode() const {
-    const bool recordsAllTheTime = Get(SETTING_ID_REC_AUTOPARK) && Get(SETTING_ID_EVT_PARK_TYPE) <= PARK_TYPE_TIMELAPSE;
-    SaveSettingValue(SETTING_ID_SLEEP_MODE, !recordsAllTheTime);
+// The board stays awake only for a park recording that runs all the time. Switching the park recording on leaves the
+// sleep as it is when the park type sleeps between events anyway: only a change of that type decides it then.
+void SettingCache::StoreSleepMode(SettingId changed) const {
+    const bool sleepsBetweenEvents = Get(SETTING_ID_EVT_PARK_TYPE) > PARK_TYPE_TIMELAPSE;
+    if (changed == SETTING_ID_REC_AUTOPARK && Get(changed) && sleepsBetweenEvents)
+        return;
+    SaveSettingValue(SETTING_ID_SLEEP_MODE, !Get(SETTING_ID_REC_AUTOPARK) || sleepsBetweenEvents);
 }

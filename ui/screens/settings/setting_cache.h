@@ -18,7 +18,7 @@ public:
     void Store(SettingId id) const;
 
 private:
-    void StoreSleepMode() const;
+    void StoreSleepMode(SettingId changed) const;
 
     std::array<int, kSettingIds> m_values{};
 };
