@@ -29,7 +29,10 @@ void CRecording::LiveMenuEvent(const LiveInput& input) {
     if (!m_liveMenuShown)
         return;
     StartTimer(GUI_TIMER_ID_LIVEMENU_OFF, m_liveMenuOffTime);
-    if (const int entry = input.SendTo(m_mainWnd); LogEntry(entry))
+    // The entries of the single views share the line of the one that steps through them.
+    const int entry = input.SendTo(m_mainWnd);
+    const bool view = entry >= LIVEMENU_ID_360_VIEW_FIRST && entry <= LIVEMENU_ID_360_VIEW_LAST;
+    if (LogEntry(view ? LIVEMENU_ID_360_MODE : entry))
         OnLiveMenuEntry(entry);
 }
 

@@ -117,7 +117,9 @@ void CListSetting::OnAnswer(int id) {
     if (id >= SETTING_TIME_VALUE_ID_TIME_YEAR_DOWN && id <= SETTING_TIME_VALUE_ID_TIME_SECOND_UP)
         return ChangeDate(id);
 
-    AppDebug(kLogInfo, "Event : %s\n", ComponentName(id));
+    // The four moves of the crop share one line.
+    const bool cropMove = id >= SETTING_WARNING_VALUE_ID_360_CAL_UP && id <= SETTING_WARNING_VALUE_ID_360_CAL_RIGHT;
+    AppDebug(kLogInfo, "Event : %s\n", ComponentName(cropMove ? SETTING_WARNING_VALUE_ID_360_CAL_UP : id));
     if (!OnMenuAnswer(id) && !OnQuestionAnswer(id))
         OnCalibrationAnswer(id);
 }
