@@ -47,7 +47,7 @@ void CRecording::OverWrite_Main(int statusParam) {
 
     LIVE_TRACE(" - sdStatus is not normal(%d)!\n", status);
     LIVE_TRACE(" - m_overwriteInf(%d), m_overwriteEvt(%d), m_overwriteUsr(%d), GetAutoParkValue(%d), eventStatus(%d)\n",
-               m_keepsDrive, m_keepsEvents, m_keepsManual, GetAutoParkValue(), Hub().eventStatus);
+               !m_keepsDrive, !m_keepsEvents, !m_keepsManual, GetAutoParkValue(), Hub().eventStatus);
     m_overwrite_update_ok = true;
     if (!(status & SD_FULL_DRIVE) && status == m_sdStatus && statusParam == kStillFull)
         return AppDebug(kLogInfo, "Skip overwrite ui sequence because of same status.\n");
