@@ -1,6 +1,7 @@
 #include "recorder/vvr/naming.h"
 
 #include "platform/os/file.h"
+#include "recorder/messages.h"
 #include "recorder/reports.h"
 #include "recorder/vvr/cards.h"
 #include "recorder/vvr/engine.h"
@@ -80,7 +81,7 @@ std::optional<std::string> RECORD_VVR_MakeFileName(const std::string& folder, co
     RecordFileName name{lastIndex + 1, request.time, request.mark, request.channel, request.extension};
     if (name.index > kMaxFileIndex) {
         RECORD_VVR_Log(kLogError, YELLOW "File index (%d) exceeds max (%d) !!" PLAIN "\n", name.index, kMaxFileIndex);
-        RecordSendCommand(IPC_MSG_ID_DASHHUB_SD_FILE_INDEX_FULL, 0);
+        RecordMessage(RECORD_MSG_ID_DASHCAPTURE_SD_INDEX_FULL);
         return std::nullopt;
     }
 

@@ -2,9 +2,11 @@
 
 #include "platform/os/file.h"
 #include "platform/os/ipc_queue.h"
+#include "platform/os/system_queue.h"
 #include "recorder/auto_test.h"
 #include "recorder/control.h"
 #include "recorder/fisheye_control.h"
+#include "recorder/messages.h"
 #include "recorder/state.h"
 #include "recorder/vvr/adas.h"
 #include "recorder/vvr/naming.h"
@@ -18,7 +20,11 @@ using testing::IsEmpty;
 
 class Recorder : public testing::Test {
 protected:
-    Recorder() { IPCMessageInit("DashHub"); }
+    Recorder() {
+        IPCMessageInit("DashHub");
+        SystemMessageInit("DashCapture");
+    }
+    ~Recorder() override { SystemMessageRemove(); }
 
     static std::vector<int> Reports() {
         std::vector<int> ids;
@@ -59,7 +65,11 @@ TEST_F(Recorder, ANameThatIsTakenMovesOnAndTheLastIndexIsReported) {
     EXPECT_EQ(RECORD_VVR_MakeFileName("/mnt/mmc", request, 6), "/mnt/mmc/00000007_20240101_000000_NOML_1.tmp");
     EXPECT_TRUE(RECORD_VVR_MakeFileName("/mnt/mmc", request, kMaxFileIndex - 1));
     EXPECT_FALSE(RECORD_VVR_MakeFileName("/mnt/mmc", request, kMaxFileIndex));
-    EXPECT_THAT(Reports(), ElementsAre(IPC_MSG_ID_DASHHUB_SD_FILE_INDEX_FULL));
+
+    // The record thread tells the controller, with the status block.
+    const auto posted = SystemMessageReceive(RECORD_MSG_TYPE_RECORD);
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->id, RECORD_MSG_ID_DASHCAPTURE_SD_INDEX_FULL);
 }
 
 TEST_F(Recorder, RemovesOnlyWhatIsInARecordingFolder) {
