@@ -20,15 +20,24 @@ constexpr int kFileCountUnknown = 9999;
 using Managers = std::array<std::shared_ptr<FileManager>, kCards>;
 Guarded<Managers> g_managers;
 
+using Sizes = const int32_t (&)[kChannels];
+
+// A size below zero would give room back to the other cameras' files, and the folder would outgrow its share.
+std::vector<int64_t> SizesOnCard(Sizes sizes) {
+    std::vector<int64_t> bytes;
+    for (const int32_t size : std::span(sizes).first(kCamerasOnCard))
+        bytes.push_back(std::max(size, 0));
+    return bytes;
+}
+
 std::vector<FileKindInfo> KindsOn(int card, const DashCaptureInfo& info) {
-    using Sizes = const int32_t(&)[kChannels];
     std::vector<FileKindInfo> kinds;
     const auto video = [&](bool enable, RecordType type, const char* folder, int ratio, Sizes sizes, bool overwrite) {
         if (enable && ratio > 0)
             kinds.push_back({.recMode = type,
                              .mainPath = folder,
                              .ratio = std::min(ratio, 100),
-                             .fileSize = {sizes, sizes + kCamerasOnCard},
+                             .fileSize = SizesOnCard(sizes),
                              .useRename = info.fixedEnable > 0,
                              .overwrite = overwrite,
                              .recover = RECORD_VVR_FileMan_Recovery});
@@ -40,7 +49,7 @@ std::vector<FileKindInfo> KindsOn(int card, const DashCaptureInfo& info) {
                              .mark = mark,
                              .fileNum = count,
                              .minFreeSize = kFreeAfterStills,
-                             .fileSize = {info.fixedSize.fixedJpeg, info.fixedSize.fixedJpeg + kCamerasOnCard}});
+                             .fileSize = SizesOnCard(info.fixedSize.fixedJpeg)});
     };
 
     const SdRatio& share = info.sdRatio[card];

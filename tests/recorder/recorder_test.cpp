@@ -9,6 +9,7 @@
 #include "recorder/messages.h"
 #include "recorder/state.h"
 #include "recorder/vvr/adas.h"
+#include "recorder/vvr/cards.h"
 #include "recorder/vvr/naming.h"
 #include "recorder/vvr/overlay.h"
 #include "tests/support/test_board.h"
@@ -83,6 +84,28 @@ TEST_F(Recorder, RemovesOnlyWhatIsInARecordingFolder) {
     RECORD_VVR_RecRemove(command);
     EXPECT_THAT(*ListFolder("/mnt/mmc/NOML"), IsEmpty());
     EXPECT_TRUE(ExistsFile("/mnt/mmc/kept.avi"));
+}
+
+// The drive folder's share of a 21 MB card, with the rear camera's files of the size given.
+int DriveRecordingsLeftWith(int32_t rearSize) {
+    constexpr int32_t kFrontSize = 1 << 20;
+    DashCaptureInfo info;
+    info.sdRatio[0] = {.ratioDrive = 50, .infEnable = 1};
+    info.fixedSize.fixedDrv[0] = kFrontSize;
+    info.fixedSize.fixedDrv[1] = rearSize;
+    g_recorder.info.Store(info);
+    EXPECT_EQ(RECORD_VVR_SD_Init(RECORD_TYPE_DRIVE).result, 0);
+    const int left = RECORD_VVR_FileMan_FileData(-1).drive;
+    RECORD_VVR_FileMan_DeInit();
+    return left;
+}
+
+TEST_F(Recorder, AFileSizeBelowZeroInTheStatusBlockCountsAsNone) {
+    m_board.Do("card size 21");
+    const int withoutRear = DriveRecordingsLeftWith(0);
+    EXPECT_GT(withoutRear, 0);
+    EXPECT_EQ(DriveRecordingsLeftWith(-(1 << 20)), withoutRear);
+    EXPECT_EQ(DriveRecordingsLeftWith(INT32_MIN), withoutRear);
 }
 
 TEST(Overlay, ShowsWhatIsKnown) {
