@@ -64,8 +64,37 @@ std::vector<FileKindInfo> KindsOn(int card, const DashCaptureInfo& info) {
     return kinds;
 }
 
+void DumpParameters(const DashCaptureInfo& info) {
+    const auto line = [](const std::string& name, int value) {
+        RECORD_VVR_Log(kLogDebug, "FileMan param.%-16s = %d\n", name.c_str(), value);
+    };
+    line("fixedEnable", info.fixedEnable);
+    for (int card = 1; const SdRatio& share : info.sdRatio) {
+        const std::pair<const char*, int> fields[] = {
+            {"ratioDrive", share.ratioDrive},   {"ratioPark", share.ratioPark},   {"ratioEvent", share.ratioEvent},
+            {"ratioManual", share.ratioManual}, {"numManual", share.numManual},   {"numEventJpeg", share.numEventJpeg},
+            {"numUserJpeg", share.numUserJpeg}, {"infEnable", share.infEnable},   {"evtEnable", share.evtEnable},
+            {"parkEnable", share.parkEnable},   {"userEnable", share.userEnable}, {"ejpegEnable", share.ejpegEnable},
+            {"ujpegEnable", share.ujpegEnable}};
+        for (const auto& [name, value] : fields)
+            line(Format("sd%d_%s", card, name), value);
+        ++card;
+    }
+    const FixedSizes& size = info.fixedSize;
+    const std::pair<const char*, Sizes> sizes[] = {{"fixedDrv", size.fixedDrv},
+                                                   {"fixedEvt", size.fixedEvt},
+                                                   {"fixedPark", size.fixedPark},
+                                                   {"fixedUser", size.fixedUser},
+                                                   {"fixedJpeg", size.fixedJpeg}};
+    for (const auto& [name, bytes] : sizes)
+        for (int channel = 0; channel < kChannels; ++channel)
+            line(Format("%s[%d]", name, channel), bytes[channel]);
+    line("memoryManage", info.memoryManage);
+}
+
 void LogParameters(RecordType startType, const DashCaptureInfo& info) {
     RECORD_VVR_Log(kLogInfo, BOLD_RED "<< 1th Cam QHD + 2th Cam FHD + 3th Cam NON + 4th Cam NON Fixed >>\n" PLAIN);
+    DumpParameters(info);
     RECORD_VVR_Log(kLogInfo, "FileMan Init - Start(0x%x). Manage:%d, Fixed:%d\n", startType, info.memoryManage,
                    info.fixedEnable);
     for (int card = 1; const SdRatio& share : info.sdRatio) {
@@ -91,9 +120,13 @@ void LogKinds(int card, const std::vector<FileKindInfo>& kinds) {
     for (const FileKindInfo& kind : kinds) {
         const std::string name = Format("filemanInfoSD%d[%d]", card + 1, position(kind.recMode));
         RECORD_VVR_Log(kLogDebug, "%s.m_mainPath         - %s\n", name.c_str(), kind.mainPath.c_str());
-        RECORD_VVR_Log(kLogDebug, "%s.m_recMode          - %d\n", name.c_str(), kind.recMode);
-        RECORD_VVR_Log(kLogDebug, "%s.m_ratio            - %d\n", name.c_str(), kind.ratio);
-        RECORD_VVR_Log(kLogDebug, "%s.m_fileNum          - %d\n", name.c_str(), kind.fileNum);
+        const std::pair<const char*, int64_t> fields[] = {
+            {"m_ratio", kind.ratio},         {"m_fileSize", kind.fileSize.at(0)},
+            {"m_fileNum", kind.fileNum},     {"m_minFreeSize", kind.minFreeSize},
+            {"m_useRename", kind.useRename}, {"m_recMode", kind.recMode},
+            {"m_overwrite", kind.overwrite}};
+        for (const auto& [field, value] : fields)
+            RECORD_VVR_Log(kLogDebug, "%s.%-18s - %lld\n", name.c_str(), field, static_cast<long long>(value));
     }
     RECORD_VVR_Log(kLogInfo, "SD%d Info - Total:%zu, Drive:%d, Event:%d, Park:%d, Manual:%d, EJpeg:%d, UJpeg:%d\n",
                    card + 1, kinds.size(), position(RECORD_TYPE_DRIVE), position(RECORD_TYPE_EVENT),
@@ -115,27 +148,56 @@ std::unique_ptr<FileManager> OpenCard(int card, const std::vector<FileKindInfo>&
     return nullptr;
 }
 
-DateTime LatestFileTime(int card, const FileManager& manager) {
+// The continuous recordings may take from the park ones, but leave them this much, and the other way round.
+void DumpSharedArea(RecordType startType) {
+    constexpr int kDriveKept = 1 << 30, kParkKept = 1 << 29;
+    RECORD_VVR_Log(kLogDebug, "filemanSharredInfo.m_sharedRecMode_0    - 0x%x\n", RECORD_TYPE_DRIVE);
+    RECORD_VVR_Log(kLogDebug, "filemanSharredInfo.m_minRetentionSize_0 - %d\n", kDriveKept);
+    RECORD_VVR_Log(kLogDebug, "filemanSharredInfo.m_sharedRecMode_1    - 0x%x\n", RECORD_TYPE_PARK);
+    RECORD_VVR_Log(kLogDebug, "filemanSharredInfo.m_minRetentionSize_1 - %d\n", kParkKept);
+    RECORD_VVR_Log(kLogDebug, "filemanSharredInfo.m_activeRecMode      - 0x%x\n",
+                   startType == RECORD_TYPE_DRIVE ? RECORD_TYPE_DRIVE : RECORD_TYPE_PARK);
+}
+
+// Reads the time of the card's newest recording. A later one than `latest` takes its place.
+void TakeLatestFileTime(int card, const FileManager& manager, DateTime& latest) {
     const auto path = manager.ZRL_FileMan_GetLatestFilePath();
     RECORD_VVR_Log(kLogInfo, "SD%d Filemanager last file:%s\n", card + 1, path.value_or("NULL").c_str());
-    return RecordFileName::Parse(path.value_or("")).value_or(RecordFileName{}).time;
+    if (!path)
+        return;
+    const DateTime time = RecordFileName::Parse(*path).value_or(RecordFileName{}).time;
+    RECORD_VVR_Log(kLogInfo, "RECORD_VVR_GetFileTime() %s %d-%d-%d %d:%d:%d\n", path->c_str(), time.year, time.month,
+                   time.day, time.hour, time.minute, time.second);
+    RECORD_VVR_Log(kLogInfo, "RECORD_VVR_FileMan_Init() filetime %d-%d-%d %d:%d:%d struct %d-%d-%d %d:%d:%d\n",
+                   time.year, time.month, time.day, time.hour, time.minute, time.second, latest.year, latest.month,
+                   latest.day, latest.hour, latest.minute, latest.second);
+    if (latest <= time) {
+        latest = time;
+        RECORD_VVR_Log(kLogInfo, "RECORD_VVR_FileMan_Init() TMCompare not zero\n");
+    } else {
+        RECORD_VVR_Log(kLogInfo, "RECORD_VVR_FileMan_Init() TMCompare is zero\n");
+    }
 }
 
 // All cards or none are kept, so that the next start does not take a card that needs formatting for ready.
-CardSetup RECORD_VVR_FileMan_Init(const DashCaptureInfo& info, DateTime& latest) {
+CardSetup RECORD_VVR_FileMan_Init(RecordType startType, const DashCaptureInfo& info, DateTime& latest) {
     Managers managers;
     for (int card = 0; card < kCards; ++card) {
         const std::vector<FileKindInfo> kinds = KindsOn(card, info);
         LogKinds(card, kinds);
+        if (card == 0)
+            DumpSharedArea(startType);
         if (kinds.empty()) {
             RECORD_VVR_Log(kLogInfo, "ZRL_FileMan_Init SD%d Skip. Total:0\n", card + 1);
             continue;
         }
         if (!(managers[card] = OpenCard(card, kinds)))
             return {.result = std::ranges::any_of(kMountPaths, IsCardMounted) ? card + 1 : kNoUsableCard};
-        latest = std::max(latest, LatestFileTime(card, *managers[card]));
+        TakeLatestFileTime(card, *managers[card], latest);
     }
     g_managers.Store(managers);
+    RECORD_VVR_Log(kLogDebug, "last file %04d-%02d-%02d %02d:%02d:%02d\n", latest.year, latest.month, latest.day,
+                   latest.hour, latest.minute, latest.second);
     const int fileCount = managers[0] ? managers[0]->ZRL_FileMan_GetTotalFileNum() : kFileCountUnknown;
     RECORD_VVR_Log(kLogInfo, "FileMan Init - End(fileCount:%d)\n", fileCount);
     return {.fileCount = fileCount};
@@ -194,7 +256,7 @@ CardSetup RECORD_VVR_SD_Init(RecordType startType) {
     LogParameters(startType, info);
     DateTime latest;
     RecordStartVpm();
-    const CardSetup setup = RECORD_VVR_FileMan_Init(info, latest);
+    const CardSetup setup = RECORD_VVR_FileMan_Init(startType, info, latest);
     RecordStopVpm();
     ReportLatest(latest);
 
