@@ -230,14 +230,26 @@ void RemoveRecording(const std::string& path) {
         RemoveFile(path);
 }
 
-int Repair(const std::string& path) {
+// The path changes with the name of the file.
+int Repair(std::string& path) {
     const int status = board::Run({std::string(kBinDir) + kRepairTool, path});
-    const std::string closed = WithExtension(path, kExtensionVideo);
-    if (status != 0 || std::rename(path.c_str(), closed.c_str()) != 0) {
-        RECORD_VVR_Log(kLogError, YELLOW "[%s] %s failed!" PLAIN "\n", kRepairTool, path.c_str());
-        return status != 0 ? status : 1;
+    if (status == board::kCannotStart) {
+        Print("[%s] can't execute /bin/sh!\n", kRepairTool);
+        return 1;
     }
-    Print("changed name (%s)\n", closed.c_str());
+    if (status != 0) {
+        RECORD_VVR_Log(kLogError, YELLOW "[%s] %s failed!" PLAIN "\n", kRepairTool, path.c_str());
+        return status;
+    }
+    if (path.ends_with(kExtensionOpen)) {
+        const std::string closed = WithExtension(path, kExtensionVideo);
+        Print("changed name (%s)\n", closed.c_str());
+        if (std::rename(path.c_str(), closed.c_str()) != 0) {
+            RECORD_VVR_Log(kLogError, YELLOW "[%s] %s failed!" PLAIN "\n", kRepairTool, path.c_str());
+            return 1;
+        }
+        path = closed;
+    }
     sync_qzn();
     return 0;
 }
@@ -325,8 +337,8 @@ void RECORD_VVR_RecRemoveSimple(const std::string& path) {
 
 int RECORD_VVR_FileMan_Recovery(const std::string& path) {
     RECORD_VVR_Log(kLogError, "RECORD_VVR_FileMan_Recovery. path:%s Start\n", path.c_str());
-    const int result = Repair(path);
-    RECORD_VVR_Log(kLogError, "RECORD_VVR_FileMan_Recovery. path:%s End\n",
-                   (result == 0 ? WithExtension(path, kExtensionVideo) : path).c_str());
+    std::string repaired = path;
+    const int result = Repair(repaired);
+    RECORD_VVR_Log(kLogError, "RECORD_VVR_FileMan_Recovery. path:%s End\n", repaired.c_str());
     return result;
 }
