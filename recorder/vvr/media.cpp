@@ -19,6 +19,9 @@ constexpr int kFront = 0;
 constexpr char kProductCode[] = "LDX0C0004";
 constexpr char kFrontDevice[] = "/dev/video0";
 constexpr const char* kRearDevices[kRearInputs] = {"/dev/video2"};
+constexpr char kFrontDisplayDevice[] = "/dev/video1";
+constexpr const char* kRearDisplayDevices[kRearInputs] = {"/dev/video3"};
+constexpr int kFontRise = 24;  // the text line stands this far above the bottom of the picture
 constexpr board::Size kNativeSizes[] = {{2560, 1440}, {1920, 1080}};
 constexpr int kEveryFrame = 1;  // as an encoding rate, in a start from the command line
 constexpr int kFrontJpegQuality = 70, kRearJpegQuality = 80;
@@ -111,22 +114,101 @@ void CompleteFront(KvxbbChannel& front, const DashCaptureInfo& info) {
     AddTuningTexts(front);
 }
 
-void Dump(const KvxbbMedia& media) {
-    RECORD_VVR_Log(kLogDebug, "recordVRParam.totalvideo              : %zu\n", media.channels.size());
-    for (int index = 0; const KvxbbChannel& video : media.channels) {
-        const std::pair<const char*, int> fields[] = {{"channel", index},
-                                                      {"width", video.captureSize.width},
-                                                      {"height", video.captureSize.height},
-                                                      {"driveBitrate", BitrateOf(index, false)},
-                                                      {"parkBitrate", BitrateOf(index, true)},
-                                                      {"framerate", video.captureFps},
-                                                      {"gop", video.gop}};
-        for (const auto& [name, value] : fields)
-            RECORD_VVR_Log(kLogDebug, "recordVRParam.video[%d].%-15s: %d\n", index, name, value);
-        RECORD_VVR_Log(kLogDebug, "MediaInit[%d] textfont.fontpath: %s\n", index++, video.textfont.fontpath.c_str());
+bool HasWindow(const PipRect& form) { return form.width != 0 && form.height != 0; }
+
+// Frames that wait for the encoder and for the panel. A camera without a window of its own is shown by none, and
+// takes the panel's frames from the cameras after it.
+void SetBuffers(KvxbbMedia& media, const DashCaptureInfo& info) {
+    const auto log = [](int channel, int encode, int display, const char* device, bool preview) {
+        RECORD_VVR_Log(kLogInfo, "[%d] capencbufs: %d, capdispbufs: %d (dispdev: %s, preview_en: %d)\n", channel,
+                       encode, display, device ? device : "NULL", preview);
+    };
+    bool preview = HasWindow(info.front);
+    media.channels[kFront].capencbufs = 6;
+    log(kFront, 6, preview ? 5 : 4, kFrontDisplayDevice, preview);
+    for (int channel = 1; channel < std::ssize(media.channels); ++channel) {
+        const char* device = media.channels.size() > 2 ? nullptr : kRearDisplayDevices[RearInputOf(channel)];
+        int encode = 6, display = 0;
+        if (!HasWindow(info.rear[channel - 1])) {
+            preview = false;
+            display = device ? 3 : 0;
+        } else if (device) {
+            display = preview ? 4 : 3;
+        } else {
+            encode = preview ? 7 : 6;
+        }
+        media.channels[channel].capencbufs = encode;
+        log(channel, encode, display, device, preview);
     }
-    RECORD_VVR_Log(kLogDebug, "recordVRParam.audio.stereo            : %d\n", media.audio.channels > 1);
-    RECORD_VVR_Log(kLogDebug, "recordVRParam.audio.samplerate        : %d\n", media.audio.samplerate);
+}
+
+void DumpVideo(int channel, const KvxbbChannel& video, const DashCaptureInfo& info) {
+    const bool front = channel == kFront;
+    const int input = front ? kFront : 1 + RearInputOf(channel);
+    const Video driving = DriveVideo(info, input), parked = ParkVideo(info, input);
+    const MotionParam& motion = front ? info.motion.frontMotionParam : info.motion.rearMotionParam[input - 1];
+    const AdasParam adas = front ? info.adasParam : AdasParam{};
+    const std::pair<const char*, int> fields[] = {{"channel", channel},
+                                                  {"devIndex", front ? 0 : info.rearStatus.rearIndex[channel - 1] + 1},
+                                                  {"width", video.captureSize.width},
+                                                  {"height", video.captureSize.height},
+                                                  {"driveBitrate", BitrateOf(channel, false)},
+                                                  {"parkBitrate", BitrateOf(channel, true)},
+                                                  {"driveFramerate", driving.captureFps},
+                                                  {"parkFramerate", parked.captureFps},
+                                                  {"driveEncFramerate", driving.encodeFps},
+                                                  {"parkEncFramerate", parked.encodeFps},
+                                                  {"gop", video.gop},
+                                                  {"userdata", 1},
+                                                  {"md", 1},
+                                                  {"mdParam1", motion.sensitivity},
+                                                  {"mdParam2", motion.reserved},
+                                                  {"raw", front},
+                                                  {"rawDebug", 0},
+                                                  {"ldwsLeftAngle", adas.ldwsLeftAngle},
+                                                  {"ldwsRightAngle", adas.ldwsRightAngle},
+                                                  {"heightOffset_init", adas.heightOffset_init},
+                                                  {"vertex_box_vgap", adas.vertex_box_vgap},
+                                                  {"vertex_box_hgap", adas.vertex_box_hgap},
+                                                  {"ldwsDebug", adas.ldwsDebug},
+                                                  {"bonnetY", adas.bonnetY},
+                                                  {"centerX", adas.centerX},
+                                                  {"stopngoDebug", adas.stopngoDebug},
+                                                  {"textoverlay", front && RECORD_VVR_IspDebugMode() == 1},
+                                                  {"jpeg", 0},
+                                                  {"eventjpeg", 0},
+                                                  {"userjpeg", 0},
+                                                  {"jpegText", 0},
+                                                  {"wifi", 0}};
+    for (const auto& [name, value] : fields)
+        RECORD_VVR_Log(kLogDebug, "recordVRParam.video[%d].%-15s: %d\n", channel, name, value);
+}
+
+void Dump(const KvxbbMedia& media, const DashCaptureInfo& info) {
+    RECORD_VVR_Log(kLogDebug, "recordVRParam.totalvideo              : %zu\n", media.channels.size());
+    for (int channel = 0; channel < std::ssize(media.channels); ++channel)
+        DumpVideo(channel, media.channels[channel], info);
+    const std::pair<const char*, int> fields[] = {{"stereo", media.audio.channels > 1},
+                                                  {"bits", 16},
+                                                  {"samplerate", media.audio.samplerate},
+                                                  {"volume", info.micVolume},
+                                                  {"bitrate", info.micMute}};
+    for (const auto& [name, value] : fields)
+        RECORD_VVR_Log(kLogDebug, "recordVRParam.audio.%-18s: %d\n", name, value);
+}
+
+void DumpFonts(const KvxbbMedia& media) {
+    for (int channel = 0; const KvxbbChannel& video : media.channels) {
+        const bool front = channel == kFront;
+        RECORD_VVR_Log(kLogDebug, "MediaInit[%d] textfont.fontpath: %s\n", channel,
+                       front ? video.textfont.fontpath.c_str() : "(null)");
+        RECORD_VVR_Log(kLogDebug, "MediaInit[%d] textfont.fontsize: %d\n", channel,
+                       front ? video.textfont.fontsize : 0);
+        RECORD_VVR_Log(kLogDebug, "MediaInit[%d] textfont.x: %d\n", channel, front ? video.textfont.x : 0);
+        RECORD_VVR_Log(kLogDebug, "MediaInit[%d] textfont.y: %d\n", channel,
+                       front ? video.captureSize.height - kFontRise : 0);
+        RECORD_VVR_Log(kLogDebug, "MediaInit[%d] textfont.drawdirect: %d\n", channel++, front);
+    }
 }
 
 }  // namespace
@@ -171,9 +253,11 @@ std::optional<board::Size> RECORD_VVR_GetResolution(int channel) {
 }
 
 int MediaInit(RecordType type, const DashCaptureInfo& info) {
+    RECORD_VVR_MediaReconfigBitrate(info.bitrate);
     RECORD_VVR_Log(kLogDebug, "Media Init - Start. fmd:%d, adas:%d, wdr:%d\n", info.motion.frontMotionSense, info.adas,
                    info.wdr);
-    RECORD_VVR_MediaReconfigBitrate(info.bitrate);
+    for (int rear = 0; rear < kRearInputs; ++rear)
+        RECORD_VVR_Log(kLogDebug, "Media Init - Start. rmd%d:%d\n", rear, info.motion.rearMotionSense[rear]);
 
     KvxbbMedia media{.audio = {.onDump = RECORD_VVR_AudioDumpCallBack}, .userDataRate = kUserDataRate};
     for (int channel = 0; channel < RECORD_VVR_TotalVideo(); ++channel)
@@ -181,10 +265,12 @@ int MediaInit(RecordType type, const DashCaptureInfo& info) {
     CompleteFront(media.channels[kFront], info);
     if (media.channels.size() > 1 && (info.adas & ADAS_ENABLE_RCWS))
         AddAssistance(media.channels[1]);
-    Dump(media);
+    Dump(media, info);
+    SetBuffers(media, info);
 
     g_media.Store(media);
     const int result = Checked("KVXBB_SetMedia", CallEngine(KVXBB_SetMedia, media));
+    DumpFonts(media);
     RECORD_VVR_Log(kLogDebug, "Media Init - End\n");
     return result;
 }
