@@ -63,6 +63,18 @@ void LogStart(RecordType type, const DashCaptureInfo& info) {
         RECORD_VVR_Log(kLogInfo, "Start - rmd%d:%d,r%dBit:%d(%d M)/%d(%d M)\n", rear, info.motion.rearMotionSense[rear],
                        rear, rates.driveRearBitrate, rates.driveRearBitrate / kMega, rates.parkRearBitrate,
                        rates.parkRearBitrate / kMega);
+
+    const SdRatio& card = info.sdRatio[0];
+    if (type == RECORD_TYPE_DRIVE && card.infEnable)
+        RECORD_VVR_Log(kLogInfo, "VVR SD0 Start Drive\n");
+    else if (type == RECORD_TYPE_DRIVE)
+        RECORD_VVR_Log(kLogError, "[ERROR] VVR Start Drive Error\n");
+    else if (type == RECORD_TYPE_PARK && card.parkEnable)
+        RECORD_VVR_Log(kLogInfo, "VVR SD0 Start Park\n");
+    else if (type == RECORD_TYPE_PARK)
+        RECORD_VVR_Log(kLogError, "[ERROR] VVR Start Park Error\n");
+    else
+        RECORD_VVR_Log(kLogInfo, "VVR Start Live\n");
 }
 
 }  // namespace

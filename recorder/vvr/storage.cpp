@@ -56,23 +56,24 @@ std::optional<int> CardFor(const Storages& storages, RecordType type) {
     return std::nullopt;
 }
 
-KvxbbTimelapse Timelapse(const char* mode, int card, int fps, int pCount, int seconds) {
+KvxbbTimelapse Timelapse(const char* mode, int card, int fps, int pCount, int seconds, int memory) {
     constexpr int kLongestSeconds = 24 * 60 * 60;
     const KvxbbTimelapse timelapse{true, fps, pCount, std::clamp(seconds, 0, kLongestSeconds) * 1000};
     RECORD_VVR_Log(kLogInfo, "VVR SD%d Set %s Timelapse(fps:%d, dur:%d)\n", card, mode, fps, timelapse.dur);
+    RECORD_VVR_Log(kLogInfo, "VVR SD%d Set Timelapse(%d)\n", card, memory);
     return timelapse;
 }
 
-void AddTimelapses(Storages& storages, const TimelapseInfo& lapse) {
+void AddTimelapses(Storages& storages, const TimelapseInfo& lapse, int memory) {
     if (const auto card = CardFor(storages, RECORD_TYPE_DRIVE); card && lapse.timelapseDrive)
         storages[*card].inf_timelapse = Timelapse("Drive", *card, lapse.timelapseDrivePlayFPS[0],
-                                                  lapse.timelapseDrivePCnt[0], lapse.timelapseDriveDuration);
+                                                  lapse.timelapseDrivePCnt[0], lapse.timelapseDriveDuration, memory);
     if (const auto card = CardFor(storages, RECORD_TYPE_PARK); card && lapse.timelapsePark)
         storages[*card].timelapse = Timelapse("Park", *card, lapse.timelapseParkPlayFPS[0], lapse.timelapseParkPCnt[0],
-                                              lapse.timelapseParkDuration);
+                                              lapse.timelapseParkDuration, memory);
 }
 
-void ChooseStart(Storages& storages, RecordType type, bool parkTimelapse) {
+void ChooseStart(Storages& storages, RecordType type, bool parkTimelapse, int memory) {
     if (type == RECORD_TYPE_LIVE) {
         for (KvxbbStorage& storage : storages)
             storage.startrtype = RECORD_TYPE_LIVE;
@@ -84,14 +85,28 @@ void ChooseStart(Storages& storages, RecordType type, bool parkTimelapse) {
     if (!card)
         return RECORD_VVR_Log(kLogError, "[ERROR] VVR Start %s Error\n", name);
     storages[*card].startrtype = motion ? RECORD_TYPE_STANDBY : type;
+    if (type == RECORD_TYPE_PARK && !motion)
+        return RECORD_VVR_Log(kLogInfo, "VVR SD%d Set Timelapse(%d)\n", *card, memory);
     RECORD_VVR_Log(kLogInfo, "VVR SD%d Start %s\n", *card, name);
 }
 
 void Dump(int card, const KvxbbStorage& storage) {
-    const std::pair<const char*, int> fields[] = {
-        {"enable", storage.enable}, {"infdur", storage.infdur}, {"prvevt", storage.prvevt},
-        {"evtdur", storage.evtdur}, {"prvprk", storage.prvprk}, {"prkdur", storage.prkdur},
-        {"prvusr", storage.prvusr}, {"usrdur", storage.usrdur}, {"timelapse", storage.timelapse.on}};
+    const std::pair<const char*, int> fields[] = {{"enable", storage.enable},
+                                                  {"infdur", storage.infdur},
+                                                  {"prvevt", storage.prvevt},
+                                                  {"evtdur", storage.evtdur},
+                                                  {"prvprk", storage.prvprk},
+                                                  {"prkdur", storage.prkdur},
+                                                  {"prvusr", storage.prvusr},
+                                                  {"usrdur", storage.usrdur},
+                                                  {"inf_timelapse", storage.inf_timelapse.on},
+                                                  {"inf_timelapse_fps", storage.inf_timelapse.fps},
+                                                  {"inf_timelapse_pcnt", storage.inf_timelapse.pcnt},
+                                                  {"timeinfdur", storage.inf_timelapse.dur},
+                                                  {"timelapse", storage.timelapse.on},
+                                                  {"timelapse_fps", storage.timelapse.fps},
+                                                  {"timelapse_pcnt", storage.timelapse.pcnt},
+                                                  {"timelapse_dur", storage.timelapse.dur}};
     for (const auto& [name, value] : fields)
         RECORD_VVR_Log(kLogDebug, "Recordparam.storage[%d].%-10s - %d\n", card, name, value);
     RECORD_VVR_Log(kLogDebug, "Recordparam.storage[%d].rtype      - 0x%x\n", card, storage.rtype);
@@ -101,12 +116,13 @@ void Dump(int card, const KvxbbStorage& storage) {
 }  // namespace
 
 Storages RECORD_VVR_StorageInit(RecordType type, const DashCaptureInfo& info) {
+    RECORD_VVR_Log(kLogInfo, "VVR Start initdropms:%d\n", 0);
     const int firstTypes = TypesOf(info.sdRatio[0]);
     Storages storages = {MakeStorage(0, firstTypes, info)};
     if (FileManagerOf(1))
         storages[1] = MakeStorage(1, TypesOf(info.sdRatio[1]) & ~firstTypes, info);
-    AddTimelapses(storages, info.timelapse);
-    ChooseStart(storages, type, info.timelapse.timelapsePark);
+    AddTimelapses(storages, info.timelapse, info.memoryManage);
+    ChooseStart(storages, type, info.timelapse.timelapsePark, info.memoryManage);
     for (int card = 0; card < kCards; ++card)
         Dump(card, storages[card]);
     return storages;
