@@ -21,6 +21,8 @@ void DumpChannel(const DashCaptureInfo& info, int channel) {
     DUMP_ELEMENT(dump, info.fps, parkEncFPS, channel);
     DUMP_ELEMENT(dump, info.timelapse, timelapseDriveCapFPS, channel);
     DUMP_ELEMENT(dump, info.timelapse, timelapseParkCapFPS, channel);
+    DUMP_ELEMENT(dump, info.timelapse, timelapseDriveEncFPS, channel);
+    DUMP_ELEMENT(dump, info.timelapse, timelapseParkEncFPS, channel);
     DUMP_ELEMENT(dump, info.timelapse, timelapseDrivePlayFPS, channel);
     DUMP_ELEMENT(dump, info.timelapse, timelapseParkPlayFPS, channel);
     DUMP_ELEMENT(dump, info.timelapse, timelapseDriveGOP, channel);
