@@ -79,8 +79,7 @@ std::string RECORD_VVR_GetIspTuningVersion(bool wdr) {
 void RECORD_VVR_IspConfigCheck() {
     const std::string debugMarker = Marker("isp_debug.txt");
     g_debugMode = ExistsFile(debugMarker) ? std::max(ReadValueFromPath(debugMarker).value_or(1), 1) : 0;
-    if (g_debugMode)
-        RecordLog(kLogInfo, ">>>>>>>record_isp_debug_mode:%d<<<<<<<<\n", g_debugMode.load());
+    RecordLog(kLogInfo, ">>>>>>>record_isp_debug_mode:%d<<<<<<<<\n", g_debugMode.load());
 
     const auto opd = FindFile(kCardTuningDir, "*_opd_*.ini");
     g_isp.With([&](Isp& isp) { isp.opdTestPath = opd; });

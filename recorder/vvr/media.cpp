@@ -216,6 +216,8 @@ void DumpFonts(const KvxbbMedia& media) {
 void RECORD_VVR_Init(const DashCaptureInfo& info) {
     RECORD_VVR_Log(kLogDebug, "RECORD_VVR_Init - Start\n");
     kvx_init(std::getenv("KVX_PLGCACHE_PATH"));
+    RECORD_VVR_Log(kLogTrace, "Config Init - Start\n");
+    RECORD_VVR_Log(kLogTrace, "Config Init - End\n");
     RECORD_VVR_ChannelInit(info.rearStatus);
     g_engine = KVXBB_Init({kMaker, kModel, info.version.str(), kProductCode});
     if (g_engine)
