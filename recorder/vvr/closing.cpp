@@ -43,7 +43,7 @@ void NoteError(const KvxbbFileRequest& file, const std::string& name, KvxbbFileE
 
     // The file gives its room back, so the folder is not full after all.
     if (file.channel == kFrontChannel && file.type == RECORD_TYPE_DRIVE && !g_isSdFull)
-        g_recorder.fileData.With([](FileDataRecord& counts) { counts.drive = std::max(counts.drive, 1); });
+        g_recorder.fileData.With([](FileDataRecord& counts) { counts.drive = counts.drive == 0 ? 1 : counts.drive; });
 }
 
 std::string CloseAsRearCollision(FileManager& manager, const std::string& name, KvxbbFileError error) {

@@ -215,6 +215,8 @@ void DumpFonts(const KvxbbMedia& media) {
 
 void RECORD_VVR_Init(const DashCaptureInfo& info) {
     RECORD_VVR_Log(kLogDebug, "RECORD_VVR_Init - Start\n");
+    constexpr int kNotCounted = -1;  // until the first file is named
+    g_recorder.fileData.Store({kNotCounted, kNotCounted, kNotCounted, kNotCounted, kNotCounted});
     kvx_init(std::getenv("KVX_PLGCACHE_PATH"));
     RECORD_VVR_Log(kLogTrace, "Config Init - Start\n");
     RECORD_VVR_Log(kLogTrace, "Config Init - End\n");
