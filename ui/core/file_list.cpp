@@ -52,6 +52,17 @@ int FileNumber(const FileListItem& item) { return item.name.index; }
 
 bool IsSame(const FileListItem& a, const FileListItem& b) { return a.sdNum == b.sdNum && a.name.str() == b.name.str(); }
 
+// How the log numbers the lists: from 0, in the order of the play-list types.
+int ListNumber(PlayListType type) { return type - PLAY_FILE_LIST_DRIVE; }
+
+// The name's time, taken without a zone.
+long long SecondsOf(const RecordFileName& name) {
+    std::tm time = name.time.ToTm();
+    return timegm(&time);
+}
+
+int ChannelCharacter(const RecordFileName& name) { return '0' + name.channel; }
+
 // Whatever is accepted here gives the same name back, or play and delete would address another file.
 std::optional<RecordFileName> MakeItem(const Source& source, const std::string& file) {
     auto name = RecordFileName::Parse(file);
@@ -66,6 +77,12 @@ std::optional<RecordFileName> MakeItem(const Source& source, const std::string& 
         FileListDebug(kLogError, "extension error:%s, extension:%s\n", file.c_str(), name->extension.c_str());
         return std::nullopt;
     }
+    if (FileListDebug.Prints(kLogTrace)) {
+        FileListDebug(kLogTrace, "MakeItem. input name:%s\n", file.c_str());
+        FileListDebug(kLogTrace, "MakeItem. make name:%s\n", name->str().c_str());
+        FileListDebug(kLogTrace, "MakeItem. item.type:%d, item.myType:%d, item.time:%lld, item.channel:0x%x\n",
+                      ListNumber(source.type), 0, SecondsOf(*name), ChannelCharacter(*name));
+    }
     return name;
 }
 
@@ -76,18 +93,22 @@ bool FileListInsert(FileListItem item) {
         return false;
     }
     const auto place = std::ranges::upper_bound(list, FileNumber(item), {}, FileNumber);
-    list.insert(place, std::move(item));
+    const FileListItem& inserted = *list.insert(place, std::move(item));
+    FileListDebug(kLogTrace, "Insert. sdNum:%d, type:%d, total:%zu[item type:%d, time:%lld, channel:0x%x]\n",
+                  inserted.sdNum, ListNumber(inserted.type), list.size(), ListNumber(inserted.type),
+                  SecondsOf(inserted.name), ChannelCharacter(inserted.name));
     return true;
 }
 
 void FileListDeleteItem(const FileListItem& item) {
     List& list = g_lists[item.type];
+    FileListDebug(kLogTrace, "delete item type:%d, total:%zu\n", ListNumber(item.type), list.size());
     const auto [first, last] = std::ranges::equal_range(list, FileNumber(item), {}, FileNumber);
     const auto found = std::find_if(first, last, [&](const FileListItem& other) { return IsSame(item, other); });
     if (found == last)
         return;
     FileListDebug(kLogInfo, "FileListDeleteItem. %tdth, sdNum:%d, type:%d, channel:0x%x\n", found - list.begin() + 1,
-                  item.sdNum, item.type, '0' + item.name.channel);
+                  item.sdNum, ListNumber(item.type), ChannelCharacter(item.name));
     list.erase(found);
 }
 
@@ -119,8 +140,25 @@ auto ReadTypeList(PlayListType type, int index, const char* who, auto read) {
     return ReadEntry(g_lists[type], index, Format("%s. type:%d,", who, type), read);
 }
 
-std::string MakeFileName(const FileListItem& item) { return item.name.str(); }
-std::tm MakeTM(const FileListItem& item) { return item.name.time.ToTm(); }
+std::string MakeFileName(const FileListItem& item) {
+    std::string name = item.name.str();
+    if (FileListDebug.Prints(kLogTrace)) {
+        FileListDebug(kLogTrace, "MakeFileName. item.type:%d, item.myType:%d, item.time:%lld, channel:0x%x\n",
+                      ListNumber(item.type), 0, SecondsOf(item.name), ChannelCharacter(item.name));
+        FileListDebug(kLogTrace, "MakeFileName. output name:%s\n", name.c_str());
+    }
+    return name;
+}
+
+std::tm MakeTM(const FileListItem& item) {
+    const DateTime& time = item.name.time;
+    if (FileListDebug.Prints(kLogTrace)) {
+        FileListDebug(kLogTrace, "MakeTM. item.type:%d, item.time:%lld\n", ListNumber(item.type), SecondsOf(item.name));
+        FileListDebug(kLogTrace, "MakeTM. name:%04d%02d%02d_%02d%02d%02d\n", time.year, time.month, time.day, time.hour,
+                      time.minute, time.second);
+    }
+    return time.ToTm();
+}
 
 }  // namespace
 
@@ -174,9 +212,14 @@ int MakePlayList(int playListType, int sortType) {
         return 0;
     }
     g_playList.clear();
-    for (const Source& source : kSources)
-        if (Shows(playListType, source.type))
-            std::ranges::copy(g_lists[source.type], std::back_inserter(g_playList));
+    for (const Source& source : kSources) {
+        if (!Shows(playListType, source.type))
+            continue;
+        const List& list = g_lists[source.type];
+        std::ranges::copy(list, std::back_inserter(g_playList));
+        FileListDebug(kLogInfo, "Copy. type:%d, total:%zu, sort total:%d\n", ListNumber(source.type), list.size(),
+                      GetPlayListTotal());
+    }
     if (sortType == PLAY_SORT_NEWEST_FIRST)
         std::ranges::stable_sort(g_playList, std::greater(), FileNumber);
     else
@@ -217,8 +260,11 @@ std::optional<std::string> DeletePlayListFile(int index) {
     const auto item = ReadPlayList(__func__, index, "FileListDeletePlayList", std::identity());
     if (!item)
         return std::nullopt;
+    FileListDebug(kLogDebug, "GetPlayListFilePath - %d\n", index);
     std::string path = MakeFileNamePath(*item);
     FileListDebug(kLogInfo, "%s file delete.\n", path.c_str());
+    FileListDebug(kLogInfo, "delete index:%d/%d, sdNum:%d, type:%d, channel:0x%x\n", index, GetPlayListTotal(),
+                  item->sdNum, ListNumber(item->type), ChannelCharacter(item->name));
     FileListDeleteItem(*item);
     g_playList.erase(g_playList.begin() + (index - 1));
     return path;
@@ -229,10 +275,12 @@ std::optional<FileListItem> GetFileListItem(PlayListType type, int index) {
 }
 
 std::optional<std::string> GetListFileName(PlayListType type, int index) {
+    FileListDebug(kLogDebug, "%s - %d\n", __func__, index);
     return ReadTypeList(type, index, "GetFileListItemFileName", MakeFileName);
 }
 
 std::optional<std::string> GetListFilePath(PlayListType type, int index) {
+    FileListDebug(kLogDebug, "%s - %d\n", __func__, index);
     return ReadTypeList(type, index, "GetFileListItemFileNamePath", MakeFileNamePath);
 }
 
@@ -252,7 +300,7 @@ bool DeleteListFile(PlayListType type, int index) {
 
 std::string MakeFileNamePath(const FileListItem& item) {
     const Source* source = SourceOf(item.type);
-    return source ? FolderOf(item.sdNum, *source) + "/" + item.name.str() : "";
+    return source ? FolderOf(item.sdNum, *source) + "/" + MakeFileName(item) : "";
 }
 
 // Not by ListFiles(), because the reserved files are hidden ones.
