@@ -37,7 +37,7 @@ private:
     bool Accepts(const board::TouchSample& sample);
     void Follow(const board::TouchSample& sample);
     void Press(GuiPoint at);
-    void Hold(GuiPoint at);
+    void Hold(GuiPoint at, int pressure);
     void Release(GuiPoint at);
     void ReleaseGesture(GuiPoint at);
     int32_t HoldTime() const;
