@@ -54,6 +54,30 @@ std::string PathForNow() {
                   static_cast<int>(now % 1s / 1ms));
 }
 
+void LogHeaders(const BITMAPFILEHEADER& file, const BITMAPINFOHEADER& info) {
+    if (!GuiDebug.Prints(kLogDebug))
+        return;
+    const auto field = [](const char* name, size_t headerSize, long long value) {
+        GuiDebug(kLogDebug, "[ScreenShot] %-29s(%zu) : %lld\n", name, headerSize, value);
+    };
+    field("bmpFileHdr.bfType", sizeof file, file.bfType[0] | file.bfType[1] << 8);
+    field("bmpFileHdr.bfSize", sizeof file, file.bfSize);
+    field("bmpFileHdr.bfReserved1", sizeof file, file.bfReserved1);
+    field("bmpFileHdr.bfReserved2", sizeof file, file.bfReserved2);
+    field("bmpFileHdr.bfOffBits", sizeof file, file.bfOffBits);
+    field("bmpInfoHdr.biSize", sizeof info, info.biSize);
+    field("bmpInfoHdr.biWidth", sizeof info, info.biWidth);
+    field("bmpInfoHdr.biHeight", sizeof info, info.biHeight);
+    field("bmpInfoHdr.biPlanes", sizeof info, info.biPlanes);
+    field("bmpInfoHdr.biBitCount", sizeof info, info.biBitCount);
+    field("bmpInfoHdr.biCompression", sizeof info, info.biCompression);
+    field("bmpInfoHdr.biSizeImage", sizeof info, info.biSizeImage);
+    field("bmpInfoHdr.biXPelsPerMeter", sizeof info, info.biXPelsPerMeter);
+    field("bmpInfoHdr.biYPelsPerMeter", sizeof info, info.biYPelsPerMeter);
+    field("bmpInfoHdr.biClrUsed", sizeof info, info.biClrUsed);
+    field("bmpInfoHdr.biClrImportant", sizeof info, info.biClrImportant);
+}
+
 bool Write(const board::Fd& file, const char* what, Bytes bytes) {
     const bool written = file.Write(bytes);
     if (!written)
@@ -78,6 +102,10 @@ bool ScreenShot() {
     Print("[ScreenShot] Screen Info - width:%d, height:%d, bpp:%zu bytes, padding:0\n", kPanelWidth, kPanelHeight,
           sizeof(Pixel));
 
+    const BITMAPFILEHEADER fileHeader;
+    const BITMAPINFOHEADER infoHeader;
+    LogHeaders(fileHeader, infoHeader);
+
     const std::string path = PathForNow();
     const board::Fd file = board::Fd::Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_SYNC, 0666);
     if (!file) {
@@ -85,8 +113,8 @@ bool ScreenShot() {
                  ErrorText());
         return false;
     }
-    if (!Write(file, "BITMAPFILEHEADER", BytesOf(BITMAPFILEHEADER{})) ||
-        !Write(file, "BITMAPINFOHEADER", BytesOf(BITMAPINFOHEADER{})) || !Write(file, "image data", BitmapRows(screen)))
+    if (!Write(file, "BITMAPFILEHEADER", BytesOf(fileHeader)) ||
+        !Write(file, "BITMAPINFOHEADER", BytesOf(infoHeader)) || !Write(file, "image data", BitmapRows(screen)))
         return false;
     GuiDebug(kLogInfo, "[ScreenShot] Screenshot save ok. filename - %s\n", path.c_str());
     return true;
