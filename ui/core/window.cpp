@@ -71,11 +71,21 @@ void LogMatrix(const GUI_KEY_MATRIX& matrix) {
                 matrix.arrayType == GUI_ARRAY_VERTICAL     ? "vComponent"
                 : matrix.arrayType == GUI_ARRAY_HORIZONTAL ? "hComponent"
                                                            : "matrixComponent");
-    for (const auto& row : matrix.cells) {
-        std::string text;
-        for (const GuiCell& cell : row)
-            text += Format("%x[%x], ", cell.kind, cell.index);
-        WindowDebug(kLogDebug, "%s\n", text.c_str());
+    const auto cellText = [](const GuiCell& cell) { return Format("%x[%x], ", cell.kind, cell.index); };
+    if (matrix.arrayType == GUI_ARRAY_VERTICAL) {
+        std::string column;
+        for (const auto& row : matrix.cells)
+            column += row.empty() ? cellText({}) : cellText(row.front());
+        WindowDebug(kLogDebug, "%s\n", column.c_str());
+    } else {
+        const std::span<const std::vector<GuiCell>> rows(matrix.cells);
+        const bool oneRow = matrix.arrayType == GUI_ARRAY_HORIZONTAL;
+        for (const auto& row : oneRow ? rows.first(std::min<size_t>(rows.size(), 1)) : rows) {
+            std::string text;
+            for (const GuiCell& cell : row)
+                text += cellText(cell);
+            WindowDebug(kLogDebug, "%s\n", text.c_str());
+        }
     }
     field("enableKeys", matrix.enableKeys);
     field("upKeys", matrix.upKeys);
