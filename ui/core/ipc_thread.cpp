@@ -151,7 +151,7 @@ void OnStopOverwrite(const IPCMessage& message) {
 
 void OnHubUpdate(const IPCMessage& message) {
     CopyOver(g_gui.dashHubInfo, message);
-    GuiDebug(kLogVerbose, "gui ipc msg : IPC_MSG_ID_DASHVIEW_APPUPDATE - %d\n", message.size);
+    GuiDebug(kLogTrace, "gui ipc msg : IPC_MSG_ID_DASHVIEW_APPUPDATE - %d\n", message.size);
     LogHubInfo(g_gui.dashHubInfo);
 }
 
