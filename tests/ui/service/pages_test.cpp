@@ -83,12 +83,16 @@ TEST_F(Pages, TheGpsPageAsksForAColdStartAndGivesWayToEachCamera) {
     EXPECT_THAT(Requests(),
                 ElementsAre(testing::Key(GUI_MSG_ID_UI_GPS_COLD_START), testing::Key(GUI_MSG_ID_UI_GPS_COLD_START)));
 
-    Tap(239, 39);
+    // Pressed on the button and let go beside it: the panel goes, and the button stays pressed.
+    CApplicationBase& page = *GuiFindApp(GUI_APP_ID_GPS_SENSE);
+    page.Deliver(GuiMouseEvent{GUI_MSG_ID_UI_MOUSE_DOWN, 300, 20});
+    page.Deliver(GuiMouseEvent{GUI_MSG_ID_UI_MOUSE_UP, 239, 39});
     Receive(IPC_MSG_ID_DASHVIEW_GPS_SENSE_UPDATE);
     EXPECT_THAT(Look(), Each(kTransparent));
     Keys(KEY_VALUE_CH, 3);
     EXPECT_THAT(Requests(), ElementsAre(Request{GUI_MSG_ID_UI_RECORD_PREVIEW_ON, 0}, Pip(3), Pip(0), Pip(2)));
     EXPECT_EQ(Shown(0, 0), ResourceGetColor(GUI_COLOR_BLACK));
+    EXPECT_EQ(Shown(245, 5), ResourceGetColor(GUI_COLOR_BLUE));
 }
 
 TEST_F(Pages, TheMainMenuAsksOnceForRecordingAMinuteAfterTheLastTouch) {

@@ -128,7 +128,6 @@ void CGPSSense::onMouseEvent(const GuiMouseEvent& event) {
 void CGPSSense::StepCameras() {
     AppDebug(kLogInfo, "GPSSense : GUI_MSG_ID_UI_MOUSE_UP screen:%d, pipType:%d\n", m_cycle.ShowsFigures(),
              m_cycle.pipType());
-    m_pressed = false;
     if (m_cycle.Step(GetName(), AppDebug))
         ShowPanel();
 }
