@@ -54,8 +54,10 @@ void CImageViewer::Scan() {
     AppDebug(kLogInfo, "folder:%s\n", kCardDir);
     m_images.clear();
     for (const std::string& name : ListFiles(kCardDir, AppDebug).value_or(std::vector<std::string>())) {
+        if (m_images.size() == kMostImages)
+            break;
         const std::string path = Format("%s/%s", kCardDir, name.c_str());
-        if (m_images.size() == kMostImages || !IsPicture(name) || path.size() > kLongestPath)
+        if (!IsPicture(name) || path.size() > kLongestPath)
             continue;
         AppDebug(kLogInfo, "insert[%zu]:%s\n", m_images.size(), path.c_str());
         m_images.push_back(path);
