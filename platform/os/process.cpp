@@ -53,6 +53,17 @@ bool LaunchApp(const board::Arguments& arguments) {
     return child.has_value();
 }
 
+int RunApp(const board::Arguments& arguments, board::Duration limit) {
+    const board::Instant deadline = board::Now() + limit;
+    const auto child = board::Child::Start(arguments);
+    if (!child)
+        return board::kCannotStart;
+    const board::Fd ended(static_cast<int>(syscall(SYS_pidfd_open, child->pid(), 0)));
+    if (ended && !board::WaitReadable(ended.get(), deadline))
+        kill(child->pid(), SIGKILL);
+    return child->Wait();
+}
+
 std::string CommandText(const board::Arguments& arguments) {
     std::string text;
     for (const std::string& argument : arguments)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/board/child.h"
+#include "platform/board/clock.h"
 
 // The pid of a process of that name, or -1.
 int AppIsRunning(std::string_view name);
@@ -12,6 +13,10 @@ void KillApp(std::string_view name, int pid);
 
 // Starts a program and leaves it running.
 bool LaunchApp(const board::Arguments& arguments);
+
+// Starts a program and waits for it, but no longer than `limit`: one that takes longer is killed. Its status as
+// board::Run() gives it.
+int RunApp(const board::Arguments& arguments, board::Duration limit);
 
 // The words with blanks between them, for log lines.
 std::string CommandText(const board::Arguments& arguments);

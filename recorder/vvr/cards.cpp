@@ -2,8 +2,8 @@
 
 #include "common/product.h"
 #include "common/text.h"
-#include "platform/board/child.h"
 #include "platform/os/file.h"
+#include "platform/os/process.h"
 #include "recorder/reports.h"
 #include "recorder/vvr/engine.h"
 #include "recorder/vvr/recording.h"
@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* kMountPaths[kCards] = {kCardDir, kSecondCardDir};
 constexpr char kRepairTool[] = "clipmend";
+// A repair reads the headers of one recording and writes a few of its own: seconds, even for the longest recording on
+// a slow card. What keeps it longer was not written by a camera, and must not hold up the file manager.
+constexpr board::Duration kRepairTimeLimit = 60s;
 constexpr int kCamerasOnCard = 2;
 constexpr int kMiB = 1 << 20;
 constexpr int64_t kFreeAfterStills = 5 * kMiB;
@@ -232,7 +235,7 @@ void RemoveRecording(const std::string& path) {
 
 // The path changes with the name of the file.
 int Repair(std::string& path) {
-    const int status = board::Run({std::string(kBinDir) + kRepairTool, path});
+    const int status = RunApp({std::string(kBinDir) + kRepairTool, path}, kRepairTimeLimit);
     if (status == board::kCannotStart) {
         Print("[%s] can't execute /bin/sh!\n", kRepairTool);
         return 1;

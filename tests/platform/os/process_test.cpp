@@ -31,6 +31,14 @@ TEST(Processes, ArgumentsReachNoShell) {
     EXPECT_EQ(board::Run({"sh", "-c", "kill -9 $$"}), 128 + SIGKILL);
 }
 
+TEST(Processes, ThatOverstayTheirTimeAreKilled) {
+    const board::Instant start = board::Now();
+    EXPECT_EQ(RunApp({"sleep", "100"}, 500ms), 128 + SIGKILL);
+    EXPECT_LT(board::Now() - start, 10s);
+    EXPECT_EQ(RunApp({"sh", "-c", "exit 3"}, 100s), 3);
+    EXPECT_EQ(RunApp({"no-such-program"}, 100s), board::kCannotStart);
+}
+
 TEST(Program, FindsItsSiblings) {
     ASSERT_EQ(chdir("/mnt"), 0);
     const std::pair<const char*, const char*> cases[] = {{"dashhub", "/mnt/blackbox/bin/"},
