@@ -125,10 +125,10 @@ void Keep(const MediaChunk& chunk, AviScan& scan) {
     }
 }
 
-// Whether the repaired file's sizes would still fit their 32 bits.
+// Whether the index has room for it, and the repaired file's sizes would still fit their 32 bits.
 bool HasRoomFor(const MediaChunk& chunk, const AviScan& scan) {
     const int64_t indexSize = kChunkHeaderSize + (std::ssize(scan.index) + 1) * int64_t{sizeof(AviIndexEntry)};
-    return chunk.end() + indexSize + int64_t{sizeof(AviTrailer)} <= UINT32_MAX;
+    return scan.index.size() < kMostSamples && chunk.end() + indexSize + int64_t{sizeof(AviTrailer)} <= UINT32_MAX;
 }
 
 // The list's own size is of no use: it is written at the close. In a pre-allocated file a chunk that was only begun

@@ -3,6 +3,10 @@
 #include "common/avi_check.h"
 #include "platform/board/fd.h"
 
+// Of all streams together: more than an hour of footage holds. A file with more was not written by a camera, and keeps
+// only these, so that it cannot take all of the memory.
+inline constexpr size_t kMostSamples = 1 << 18;
+
 // The open recording, and what may be done to it.
 struct Clip {
     std::string path;

@@ -3,6 +3,7 @@
 
 #include "common/avi_check.h"
 #include "tests/tools/clipmend/fixture.h"
+#include "tools/clipmend/clip.h"
 
 namespace {
 
@@ -113,6 +114,17 @@ TEST_F(Avi, NothingBehindAnUnusableChunkIsKept) {
         ASSERT_TRUE(MendOrRefuse(m_unfinished + Raw(end) + std::string(end.size + end.size % 2, '\0') + more));
         EXPECT_EQ(TotalFrames(), 20u);
     }
+}
+
+TEST_F(Avi, AFileOfMoreChunksThanAnyRecordingKeepsNoMoreThanAnIndexHolds) {
+    std::string file = m_headers + Chunk("00dc", EncodeFrames(false)[0]);
+    const std::string tiny = Chunk("01wb", std::string(1, '\0'));
+    for (size_t i = 0; i <= kMostSamples; ++i)
+        file += tiny;
+    Store(file);
+    ASSERT_EQ(Mend(), 0);
+    EXPECT_THAT(m_log, HasSubstr("audio frame : " + std::to_string(kMostSamples - 1) + "\n"));
+    EXPECT_TRUE(IsGood());
 }
 
 TEST_F(Avi, ThePreallocatedTailIsCoveredOrCut) {

@@ -102,6 +102,16 @@ TEST_F(Mp4, KeepsTheFramesBeforeTheFirstThatCannotBeMended) {
     }
 }
 
+TEST_F(Mp4, AFileOfMoreFramesThanAnyRecordingKeepsNoMoreThanTheTablesHold) {
+    Record(false);
+    m_frames.resize(1);
+    m_frames.resize(kMostSamples, Frame(TrackKind::Text, 0, ""));
+    Store(Unfinished());
+    ASSERT_EQ(Mend(), 0);
+    EXPECT_THAT(m_log, HasSubstr("Text : frames(" + std::to_string(kMostSamples - 2) + ")"));
+    EXPECT_EQ(Mend({m_path, "1"}), 0);
+}
+
 TEST_F(Mp4, AnotherWritersFileIsOnlyJudged) {
     Shell("ffmpeg -v error -f lavfi -i testsrc2=s=64x64:d=1 -f mp4 " + m_path);
     const std::string complete = Stored();

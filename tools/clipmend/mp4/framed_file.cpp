@@ -153,9 +153,11 @@ void AddSample(FramedFile& file, const FrameHeader& header, int64_t data, uint32
     tally.duration += header.duration;
 }
 
+size_t Samples(const FramedFile& file) { return file.video.frames + file.audio.frames + file.text.frames; }
+
 void ScanFrames(const Clip& clip, FramedFile& file) {
     file.mdatEnd = file.mdatOffset + int64_t{sizeof(BoxHeader)};
-    for (uint32_t previousTime = 0; file.mdatEnd < clip.size;) {
+    for (uint32_t previousTime = 0; file.mdatEnd < clip.size && Samples(file) < kMostSamples;) {
         const auto header = ReadFrameHeader(clip, file.mdatEnd);
         if (!header || !FollowsOn(previousTime, header->time))
             return;
