@@ -102,6 +102,23 @@ TEST_F(Mp4, KeepsTheFramesBeforeTheFirstThatCannotBeMended) {
     }
 }
 
+TEST_F(Mp4, CutAnywhereIsRebuiltOrLeftAlone) {
+    Record(true);
+    const std::string whole = Unfinished();
+    int rebuilt = 0;
+    for (size_t size = 0; size < whole.size(); size += size < m_headers.size() ? 7 : 211) {
+        const std::string cut = whole.substr(0, size);
+        Store(cut);
+        if (Mend() != 0) {
+            EXPECT_TRUE(Stored() == cut) << size;
+        } else {
+            EXPECT_EQ(Mend({m_path, "1"}), 0) << size;
+            ++rebuilt;
+        }
+    }
+    EXPECT_GT(rebuilt, 10);
+}
+
 TEST_F(Mp4, AFileOfMoreFramesThanAnyRecordingKeepsNoMoreThanTheTablesHold) {
     Record(false);
     m_frames.resize(1);
