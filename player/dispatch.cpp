@@ -18,8 +18,7 @@ T PayloadOf(const IPCMessage& message) {
 void LogRequest(const IPCMessage& message) {
     const char* name = IpcIdName(message.id);
     switch (message.id) {
-    case IPC_MSG_ID_DASHREVIEW_RESET:
-    case IPC_MSG_ID_DASHREVIEW_360_MODE: return PlayerDebug(kLogInfo, "ipc msg : %s\n", name);
+    case IPC_MSG_ID_DASHREVIEW_RESET: return PlayerDebug(kLogInfo, "ipc msg : %s\n", name);
     case IPC_MSG_ID_DASHREVIEW_TIMER: return PlayerDebug(kLogTrace, "ipc msg : %s\n", name);
     case IPC_MSG_ID_DASHREVIEW_FF:
     case IPC_MSG_ID_DASHREVIEW_REW:
@@ -77,7 +76,9 @@ void PlayerDispatch(Playback& playback, const IPCMessage& message) {
     case IPC_MSG_ID_DASHREVIEW_PIP_TYPE: return playback.SetPipType(message.Word());
     case IPC_MSG_ID_DASHREVIEW_THUMB: PLAYER_VP_GetThumbnail(message.Payload()); return;
     case IPC_MSG_ID_DASHREVIEW_CAPTURE: return playback.PlayerCapture(message.Text());
-    case IPC_MSG_ID_DASHREVIEW_360_MODE: return fishEye.Player360Mode(PayloadOf<FishEyeMoveControl>(message));
+    case IPC_MSG_ID_DASHREVIEW_360_MODE:
+        fishEye.Player360Mode(PayloadOf<FishEyeMoveControl>(message));
+        return PlayerDebug(kLogInfo, "ipc msg : %s\n", IpcIdName(message.id));
     case IPC_MSG_ID_DASHREVIEW_FISHEYE_MOVE_CONTROL:
         return fishEye.PlayerFishEyeMove(PayloadOf<FishEyeMoveControl>(message));
     case IPC_MSG_ID_DASHREVIEW_FISHEYE_MOVE_CONTROL_END: return fishEye.PlayerFishEyeStore();
