@@ -20,7 +20,6 @@ class Playback {
 public:
     explicit Playback(std::optional<FishEyeMemory> sharedView);
 
-    const PlayRequest& status() const { return m_status; }
     PlayerFishEye& fishEye() { return m_fishEye; }
     void Reply(IpcId id) const;
 
