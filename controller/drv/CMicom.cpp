@@ -27,6 +27,7 @@ CMicom::CMicom(int id, const char* name) : CThreadDriver(id, name, "BB_DEBUG_MIC
     Send(MICOM_CMD_REG_READ, kIdentityRegister);
     Send(MICOM_CMD_REG_WRITE, kControlRegister, kControlValue);
     Send(MICOM_CMD_REG_WRITE, kTimeoutRegister, kTimeoutValue);
+    SetThreadLabel("Command thread", kLogInfo);
     Create();
 }
 
@@ -67,9 +68,11 @@ int CMicom::Traced(const char* getter, int value) const {
 
 void CMicom::Run() {
     if (RunCommands()) {
+        // The same worker goes on with the other job.
         DrvDebug(kLogInfo, "[UPGRADE] start\n");
-        DrvDebug(kLogInfo, "start Upgrade Thread - %d\n", IsEnable());
-        const bool complete = RunMicomUpgrade(DrvDebug, m_firmwarePath.Load(), StopEvent());
+        SetThreadLabel("Upgrade thread", kLogInfo);
+        DrvDebug(kLogInfo, "%s - create ok : pid - %d, tid - %ld\n", ThreadLabel(), 0, ThreadHandle());
+        const bool complete = RunMicomUpgrade(DrvDebug, m_firmwarePath.Load(), StopEvent(), IsEnable());
         m_inputs.Store({});
         if (complete) {
             DrvDebug.Framed(kLogInfo, '-', 19, "[UPGRADE] Complete.");
@@ -141,10 +144,12 @@ std::optional<MicomFrame> CMicom::Exchange(const SerialLink& link, const MicomFr
             continue;
         if (reply->IsNotice())
             DrvDebug(kLogInfo, "[DEBUG] - %s\n", reply->NoticeText().c_str());
-        else if (const std::string fault = CheckReply(*reply, sent); !fault.empty())
+        else if (const std::string fault = CheckReply(*reply, sent); !fault.empty()) {
             DrvDebug(kLogError, "[RES ERROR] %s\n", fault.c_str());
-        else
+            DrvDebug(kLogDebug, "[CMD] - %s\n", reply->Text().c_str());
+        } else {
             return reply;
+        }
     }
     DrvDebug(kLogError, "[TIMEOUT] %s - %ld/%ld\n", sent.Text().c_str(), static_cast<long>(Clock_GetSystemElapseSEC()),
              sentAt);

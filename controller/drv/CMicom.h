@@ -44,6 +44,7 @@ private:
     };
 
     void Run() override;
+    void LogStart() const override {}
 
     // Until the driver is destroyed, or (true) the microcontroller has gone into its boot loader.
     bool RunCommands();

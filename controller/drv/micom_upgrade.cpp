@@ -35,6 +35,16 @@ const char* FailureWord(std::string_view step, bool refused) {
     return step.starts_with("write address") ? "NAK " : "NACK ";
 }
 
+// One command or block of the dialogue and its acknowledgement, as the log names them.
+struct Step {
+    std::string send, answer;
+    bool countSent = false;    // the line of the send tells how many bytes went
+    bool tellAck = true;       // false: the caller tells of the acknowledgement itself
+    bool showRefusal = false;  // the line of a refusal shows the byte that came
+};
+
+enum class Answer { kAck, kNotSent, kNotAcked };
+
 class BootLoader {
 public:
     BootLoader(const Logger& log, const SerialLink& link, const board::Event& stop)
@@ -43,10 +53,10 @@ public:
     // A failed block starts the image again, and a refused start address the whole dialogue.
     bool Install(const std::string& image) const {
         return Insist([&] {
-            return Insist([&] { return Exchange("master id", "master id", {kStart}); }) &&
-                   Insist([&] { return Get(); }) && Insist([&] { return Write(image); }) &&
-                   Insist([&] { return Exchange("go command", "go", Command(kGo)); }) &&
-                   Exchange("go address command", "go address", Address(kImageAddress));
+            return Insist([&] {
+                       return Exchange({"master id", "master id"}, {kStart}) == Answer::kAck;
+                   }) &&
+                   Insist([&] { return Get(); }) && Insist([&] { return Write(image); }) && Go();
         });
     }
 
@@ -60,7 +70,7 @@ private:
 
     // The acknowledgement is followed by a count, that many bytes and one, and another acknowledgement.
     bool Get() const {
-        if (!Exchange("get command", "get command", Command(kGet)))
+        if (Exchange({.send = "get command", .answer = "get command", .tellAck = false}, Command(kGet)) != Answer::kAck)
             return false;
         const board::Instant deadline = board::Now() + 1s;
         const std::string count = m_link.Receive(1, deadline);
@@ -74,14 +84,26 @@ private:
         return true;
     }
 
+    // A block whose bytes could not be sent is begun again; a refusal or silence starts the image again.
     bool Write(const std::string& image) const {
         for (size_t offset = 0; offset < image.size(); offset += kBlockSize) {
             const auto address = static_cast<uint32_t>(kImageAddress + offset);
             const std::string where = Format("write address(%x)", address), what = Format("write data(%x)", address);
             const std::string block = static_cast<char>(kBlockSize - 1) + image.substr(offset, kBlockSize);
-            if (!Exchange("write command", "write", Command(kWriteMemory)) ||
-                !Exchange(where + " command", where, Address(address)) ||
-                !Exchange(what + " command", what, WithXor(block)))
+            Answer answer;
+            do {
+                answer = Exchange({"write command", "write"}, Command(kWriteMemory));
+                if (answer == Answer::kAck)
+                    answer = Exchange({where + " command", where}, Address(address));
+                if (answer == Answer::kAck)
+                    answer = Exchange({.send = what + " command",
+                                       .answer = what,
+                                       .countSent = true,
+                                       .tellAck = false,
+                                       .showRefusal = true},
+                                      WithXor(block));
+            } while (answer == Answer::kNotSent && !m_stop.IsSet());
+            if (answer != Answer::kAck)
                 return false;
             m_log(kLogInfo, "[UPGRADE] write data ack receive ok %zu/%zu\n", offset, image.size());
         }
@@ -89,15 +111,30 @@ private:
         return true;
     }
 
-    // Sends the bytes, and tells whether they were acknowledged. The names are for the log.
-    bool Exchange(const std::string& sendName, const std::string& answerName, const std::string& bytes) const {
-        if (m_stop.WaitFor(kPeriod))
-            return false;
-        if (!m_link.Send(bytes)) {
-            m_log(kLogError, "[UPGRADE] %s send error - %d\n", sendName.c_str(), errno);
-            return false;
+    // Go is asked again until it is acknowledged; a start address that is refused begins the dialogue again.
+    bool Go() const {
+        while (!m_stop.IsSet()) {
+            if (Exchange({"go command", "go"}, Command(kGo)) != Answer::kAck)
+                continue;
+            const Answer answer = Exchange({"go address command", "go address"}, Address(kImageAddress));
+            if (answer != Answer::kNotSent)
+                return answer == Answer::kAck;
         }
-        m_log(kLogInfo, "[UPGRADE] %s send ok\n", sendName.c_str());
+        return false;
+    }
+
+    // Sends the bytes, and tells whether they went and were acknowledged.
+    Answer Exchange(const Step& step, const std::string& bytes) const {
+        if (m_stop.WaitFor(kPeriod))
+            return Answer::kNotAcked;
+        if (!m_link.Send(bytes)) {
+            m_log(kLogError, "[UPGRADE] %s send error - %d\n", step.send.c_str(), errno);
+            return Answer::kNotSent;
+        }
+        if (step.countSent)
+            m_log(kLogInfo, "[UPGRADE] %s send ok - %zu\n", step.send.c_str(), bytes.size());
+        else
+            m_log(kLogInfo, "[UPGRADE] %s send ok\n", step.send.c_str());
 
         std::string answer;
         const board::Instant deadline = board::Now() + kAnswerTime;
@@ -106,15 +143,18 @@ private:
         while (!answer.empty() && answer[0] != kAck && answer[0] != kNack && board::Now() < deadline);
 
         if (answer.starts_with(kAck)) {
-            m_log(kLogInfo, "[UPGRADE] %s ack receive ok\n", answerName.c_str());
-            return true;
+            if (step.tellAck)
+                m_log(kLogInfo, "[UPGRADE] %s ack receive ok\n", step.answer.c_str());
+            return Answer::kAck;
         }
         if (m_stop.IsSet())
-            return false;
+            return Answer::kNotAcked;
         m_link.DiscardInput();
-        const char* why = FailureWord(answerName, answer.starts_with(kNack));
-        m_log(kLogError, "[UPGRADE] %s ack receive %serror\n", answerName.c_str(), why);
-        return false;
+        const bool refused = answer.starts_with(kNack);
+        const std::string shown = refused && step.showRefusal ? Format("(%x)", kNack) : "";
+        m_log(kLogError, "[UPGRADE] %s ack receive %serror%s\n", step.answer.c_str(), FailureWord(step.answer, refused),
+              shown.c_str());
+        return Answer::kNotAcked;
     }
 
     const Logger& m_log;
@@ -144,14 +184,17 @@ std::optional<std::string> LoadImage(const Logger& log, const std::string& path)
 
 }  // namespace
 
-bool RunMicomUpgrade(const Logger& log, const std::string& path, const board::Event* stop) {
+bool RunMicomUpgrade(const Logger& log, const std::string& path, const board::Event* stop, bool enabled) {
     const SerialLink link(kMicomPort, kMicomBaud, board::Parity::Even, stop);
     if (!link) {
         log(kLogError, "[UPGRADE] device open failed. (%s)\n", kMicomPort);
         return false;
     }
     const auto image = LoadImage(log, path);
-    if (!image || !BootLoader(log, link, *stop).Install(*image))
+    if (!image)
+        return false;
+    log(kLogInfo, "start Upgrade Thread - %d\n", enabled);
+    if (!BootLoader(log, link, *stop).Install(*image))
         return false;
 
     log(kLogInfo, "[UPGRADE] UPGRADE COMPLETE. OK\n");

@@ -23,15 +23,15 @@ void CDriverBase::Disable() {
 
 void CThreadDriver::Create() {
     m_created = m_worker.Start(GetName(), [this] {
-        DrvDebug(kLogInfo, "start Thread\n");
+        LogStart();
         m_lastTick = board::Now();
         Run();
         DrvDebug(kLogVerbose, "end Thread\n");
     });
     if (m_created)
-        DrvDebug(kLogInfo, "thread - create ok : pid - %d, tid - %ld\n", 0, m_worker.Handle());
+        DrvDebug(kLogInfo, "%s - create ok : pid - %d, tid - %ld\n", ThreadLabel(), 0, m_worker.Handle());
     else
-        DrvDebug(kLogError, "thread - create error:%d(%s)\n", errno, ErrorText());
+        DrvDebug(kLogError, "%s - create error:%d(%s)\n", ThreadLabel(), errno, ErrorText());
 }
 
 void CThreadDriver::RequestStop() {
@@ -44,22 +44,27 @@ void CThreadDriver::Destroy() {
         return;
     RequestStop();
     m_worker.Stop();
-    DrvDebug(kLogVerbose, "thread - destroy\n");
+    DrvDebug(m_destroyLevel, "%s - destroy\n", ThreadLabel());
 }
 
 void CThreadDriver::Enable() {
     if (!IsRunning())
-        return DrvDebug(kLogError, "thread enable error - already destroy\n");
+        return DrvDebug(kLogError, "%s enable error - already destroy\n", ThreadLabel());
     m_enable = true;
     m_enabled.Set();
-    DrvDebug(kLogInfo, "thread enable\n");
+    DrvDebug(kLogInfo, "%s enable\n", ThreadLabel());
 }
 
 void CThreadDriver::Disable() {
     if (!IsRunning())
-        return DrvDebug(kLogError, "thread disable error - already destroy\n");
+        return DrvDebug(kLogError, "%s disable error - already destroy\n", ThreadLabel());
     m_enable = false;
-    DrvDebug(kLogInfo, "thread disable\n");
+    DrvDebug(kLogInfo, "%s disable\n", ThreadLabel());
+}
+
+void CThreadDriver::SetThreadLabel(const char* label, int destroyLevel) {
+    m_label = label;
+    m_destroyLevel = destroyLevel;
 }
 
 bool CThreadDriver::WaitTick(board::Duration period) {

@@ -67,9 +67,20 @@ protected:
 
     const board::Event* StopEvent() const { return m_worker.StopEvent(); }
 
+    // The worker's first line.
+    virtual void LogStart() const { DrvDebug(kLogInfo, "start Thread\n"); }
+
+    // The lines about creating, enabling and destroying the worker call it `label`; a driver whose worker changes its
+    // job may change it in between. Destroy() tells of the end at `destroyLevel`.
+    void SetThreadLabel(const char* label, int destroyLevel = kLogVerbose);
+    const char* ThreadLabel() const { return m_label; }
+    long ThreadHandle() { return m_worker.Handle(); }
+
 private:
     board::Instant m_lastTick;
     board::Event m_enabled;
     bool m_created = false;
+    std::atomic<const char*> m_label = "thread";
+    std::atomic<int> m_destroyLevel = kLogVerbose;
     Worker m_worker;
 };

@@ -138,6 +138,26 @@ TEST_F(MicomUpgrade, WritesPaddedBlocksAndStartsOverAfterARefusalOrSilence) {
     EXPECT_FALSE(ExistsFile(m_path));
 }
 
+TEST_F(MicomUpgrade, TellsTheServiceLogOfEachStepOnce) {
+    testing::internal::CaptureStdout();
+    Begin(std::string(64, 'a'));
+    const std::string block = '\x3f' + std::string(64, 'a') + '\x3f';
+    ExpectGreeting();
+    ExpectBlock(kFirstAddress, block, kNack);
+    ExpectBlock(kFirstAddress, block);
+    Expect("\x21\xde");
+    Expect(kFirstAddress);
+    SystemMessageReceiveBlocked(APP_MSG_TYPE_UI, 1min);
+    const std::string log = testing::internal::GetCapturedStdout();
+
+    for (const char* line : {"Upgrade thread - create ok", "start Upgrade Thread - 1\n",
+                             "write data(8900) command send ok - 66\n", "write data(8900) ack receive NACK error(1f)\n",
+                             "write data ack receive ok 0/64\n", "go address ack receive ok\n"})
+        EXPECT_THAT(log, HasSubstr(line));
+    EXPECT_THAT(log, Not(HasSubstr("get command ack receive ok\n")));
+    EXPECT_THAT(log, Not(HasSubstr("write data(8900) ack receive ok")));
+}
+
 TEST_F(MicomUpgrade, RefusesAnEmptyImage) {
     Begin("");
     EXPECT_EQ(m_peer.Take(1min), "");
