@@ -35,6 +35,15 @@ std::optional<int> Decode(const Logger& log, size_t key, std::string_view text) 
     }
 }
 
+void LogValue(const Logger& log, size_t key, std::string_view text, int value) {
+    if (key == kGear)
+        log(kLogTrace, "OBD Message %s:%c\n", kObdKeys[key], value);
+    else if (key == kRpm && text == "E")
+        log(kLogTrace, "OBD Message %s:E\n", kObdKeys[key]);
+    else
+        log(kLogTrace, "OBD Message %s:%d\n", kObdKeys[key], value);
+}
+
 template <class T>
 void Keep(T& field, std::optional<int> value) {
     if (value)
@@ -88,8 +97,8 @@ bool ApplyObdReport(const Logger& log, std::string_view text, ObdInfo& info) {
             return false;
         }
         const size_t key = values.size();
-        if (values.emplace_back(Decode(log, key, value)))
-            log(kLogTrace, "OBD Message %s:%s\n", kObdKeys[key], value.c_str());
+        if (const auto decoded = values.emplace_back(Decode(log, key, value)))
+            LogValue(log, key, value, *decoded);
         else
             log(kLogDebug, "OBD Message Invalid %s:%s\n", kObdKeys[key], value.c_str());
     }

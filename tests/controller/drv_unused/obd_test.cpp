@@ -95,4 +95,16 @@ TEST(ObdEcoLevel, ChangesAtTheEdgesOfItsBands) {
         EXPECT_EQ(EcoLevel(rpm, speed), level) << rpm << " at " << speed;
 }
 
+TEST(ObdReport, TellsEachValueInTheFormTheAdapterMeant) {
+    setenv("BB_DEBUG_OBD_REPORT_TEST", "4", 1);
+    const Logger log("", "BB_DEBUG_OBD_REPORT_TEST");
+    ObdInfo info;
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(ApplyObdReport(log, "50,E,12600,1000,20,OFF,ON,OFF,-15,D,ON", info));
+    const std::string lines = testing::internal::GetCapturedStdout();
+    for (const char* line : {"OBD Message RPM:E\n", "OBD Message FBK:0\n", "OBD Message RLL:1\n",
+                             "OBD Message SWA:-15\n", "OBD Message GEP:D\n", "OBD Message SBK:1\n"})
+        EXPECT_THAT(lines, testing::HasSubstr(line));
+}
+
 }  // namespace
