@@ -58,6 +58,8 @@ board::Duration CScheduler::GetSchedulerRemainTime(int jobId) const {
     return IsJob(jobId, __func__) ? std::max<board::Duration>(m_job.Load().target - board::Now(), 0s) : 0s;
 }
 
+void CScheduler::LogStart() const { DrvDebug(kLogInfo, "start Thread(%lld)\n", Milliseconds(board::Now())); }
+
 void CScheduler::Run() {
     while (SleepWhileRun(1s))
         m_job.With([this](ScheduleJob& job) { Check(job); });

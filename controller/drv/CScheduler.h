@@ -32,6 +32,7 @@ public:
 
 private:
     void Run() override;
+    void LogStart() const override;
     void Check(ScheduleJob& job) const;
     bool IsJob(int jobId, const char* operation, const char* colon = ":") const;
     void LogJob(const char* verb, const ScheduleJob& job) const;

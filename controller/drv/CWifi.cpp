@@ -22,11 +22,10 @@ void CWifi::SetPower(bool on) {
 }
 
 void CWifi::Run() {
-    if (m_overCurrentLine == kNotConnected)
-        return;
     const board::Gpio line(m_overCurrentLine);
     line.MakeInput();
     DrvDebug(kLogInfo, "wifi over current:%d, power:%d\n", line.Get().value_or(true), IsPowerOn());
+    DrvDebug(kLogInfo, "start Thread\n");
 
     while (WaitEnabled() && SleepWhileRun(1s)) {
         if (IsEnable() && !line.Get().value_or(true)) {

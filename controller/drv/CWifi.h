@@ -7,10 +7,9 @@
 // brings it back. Any thread may call it.
 class CWifi final : public CThreadDriver {
 public:
-    static constexpr int kNotConnected = 0;
-
-    // The over-current line is low at a fault. This board has none.
-    CWifi(int id, const char* name, int overCurrentLine = kNotConnected);
+    // The over-current line is low at a fault.
+    static constexpr int kOverCurrentLine = 0;
+    CWifi(int id, const char* name, int overCurrentLine = kOverCurrentLine);
     ~CWifi() override { Destroy(); }
 
     void SetPower(bool on);
@@ -18,6 +17,7 @@ public:
 
 private:
     void Run() override;
+    void LogStart() const override {}
 
     const board::Gpio m_powerLine;
     const int m_overCurrentLine;
