@@ -17,14 +17,32 @@ constexpr std::pair<SettingId, AdasEnableBit> kAdasSwitches[] = {
 
 bool IsRearCamUnused() { return IsPark() && !GetParkRearCameraUseValue(); }
 
-void AppRearInfoUpdate() {
+void AppRearInfoPrint(const RearStatus& rear) {
+    for (int i = 0; i < kRearInputs; ++i)
+        AppDebug(kLogInfo, "Total:%d,rearConnect[%d]:%d,rearIndex[%d]:%d,rearResolution[%d]:%d\n", rear.rearNum, i,
+                 rear.rearConnect[i], i, rear.rearIndex[i], i, rear.rearResolution[i]);
+}
+
+void ClearRearInfo() {
     RearStatus& rear = dashCaptureInfo.rearStatus = {};
+    std::ranges::fill(rear.rearResolution, CRearCam::kNoResolution);
+    std::ranges::fill(dashHubInfo.rearStatus, 0);
+}
+
+// A parked camera that records only ahead counts its rear cameras as absent.
+void AppRearInfoUpdate() {
+    ClearRearInfo();
+    RearStatus& rear = dashCaptureInfo.rearStatus;
     for (int input = 0; input < kRearInputs; ++input) {
-        const bool connected = drv.rearCam->GetRearStatus(input) && !IsRearCamUnused();
-        rear.rearConnect[input] = connected;
-        rear.rearIndex[input] = connected ? ++rear.rearNum : 0;
-        rear.rearResolution[input] = connected ? drv.rearCam->GetRearResolution(input) : CRearCam::kNoResolution;
-        dashHubInfo.rearStatus[input] = connected ? rear.rearResolution[input] : 0;
+        if (!(rear.rearConnect[input] = drv.rearCam->GetRearStatus(input)))
+            continue;
+        rear.rearIndex[input] = ++rear.rearNum;
+        rear.rearResolution[input] = dashHubInfo.rearStatus[input] = drv.rearCam->GetRearResolution(input);
+    }
+    if (IsRearCamUnused()) {
+        AppDebug(kLogInfo, "Park Rear Cam Disable.\n");
+        AppRearInfoPrint(rear);
+        ClearRearInfo();
     }
 }
 
@@ -138,10 +156,15 @@ void LogPicture(const DashCaptureInfo& info) {
                  t.timelapseDrivePlayFPS, t.timelapseDriveGOP, t.timelapseDrivePCnt);
     logTimelapse("PARK", t.timelapsePark, t.timelapseParkDuration, t.timelapseParkCapFPS, t.timelapseParkEncFPS,
                  t.timelapseParkPlayFPS, t.timelapseParkGOP, t.timelapseParkPCnt);
-    if (!app.forcedNightVision)
-        AppDebug(kLogInfo, BOLD_GREEN "[%s night vision %s in %s!!]\n" PLAIN,
-                 (IsPark() ? t.timelapsePark : t.timelapseDrive) ? "timelapse" : "normal",
-                 info.nightVision ? "on" : "off", IsPark() ? "parking" : "driving");
+}
+
+void LogNightVision(const DashCaptureInfo& info) {
+    if (app.forcedNightVision)
+        return;
+    const TimelapseInfo& t = info.timelapse;
+    AppDebug(kLogInfo, BOLD_GREEN "[%s night vision %s in %s!!]\n" PLAIN,
+             (IsPark() ? t.timelapsePark : t.timelapseDrive) ? "timelapse" : "normal", info.nightVision ? "on" : "off",
+             IsPark() ? "parking" : "driving");
 }
 
 void LogShares(int card, const SdRatio& share) {
@@ -153,29 +176,28 @@ void LogShares(int card, const SdRatio& share) {
              share.ujpegEnable);
 }
 
-void AppRearInfoPrint(const RearStatus& rear) {
-    for (int i = 0; i < kRearInputs; ++i)
-        AppDebug(kLogInfo, "Total:%d,rearConnect[%d]:%d,rearIndex[%d]:%d,rearResolution[%d]:%d\n", rear.rearNum, i,
-                 rear.rearConnect[i], i, rear.rearIndex[i], i, rear.rearResolution[i]);
+void Log(bool init, LiveLayout layout) {
+    const DashCaptureInfo& info = dashCaptureInfo;
+    LogMotion(info.motion);
+    LogPicture(info);
+    for (int card = 0; card < kCards; ++card)
+        LogShares(card, info.sdRatio[card]);
+    LogNightVision(info);
+    AppDebug(kLogInfo, "init:%d,liveOnly:%d,pipType:%d,pipPosition:%d,tempOn:%d,adas:%d,offReason:%d,wdr:%d\n", init,
+             static_cast<int>(layout), info.pipType, info.pipPosition, info.tempOn, info.adas, info.offReason,
+             info.wdr);
+    AppRearInfoPrint(info.rearStatus);
 }
 
 }  // namespace
 
 void AppCaptureInfoUpdate(LiveLayout layout) {
     Fill(layout);
-    DashCaptureInfo& info = dashCaptureInfo;
-    info.rtcTm = RecordTm::From(drv.rtc->GetTime());
-
-    if (IsRearCamUnused())
-        AppDebug(kLogInfo, "Park Rear Cam Disable.\n");
-    LogMotion(info.motion);
-    LogPicture(info);
-    for (int card = 0; card < kCards; ++card)
-        LogShares(card, info.sdRatio[card]);
-    AppDebug(kLogInfo, "init:%d,liveOnly:%d,pipType:%d,pipPosition:%d,tempOn:%d,adas:%d,offReason:%d,wdr:%d\n", 1,
-             static_cast<int>(layout), info.pipType, info.pipPosition, info.tempOn, info.adas, info.offReason,
-             info.wdr);
-    AppRearInfoPrint(info.rearStatus);
+    dashCaptureInfo.rtcTm = RecordTm::From(drv.rtc->GetTime());
+    Log(true, layout);
 }
 
-void AppCaptureInfoRefresh() { Fill(LiveLayout::AsSet); }
+void AppCaptureInfoRefresh() {
+    Fill(LiveLayout::AsSet);
+    Log(false, LiveLayout::AsSet);
+}
