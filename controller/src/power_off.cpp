@@ -154,6 +154,7 @@ void SecureCardAndSayBye(StopType type) {
         sync_qzn();
     }
     if (drv.lcd->IsOff()) {
+        drv.lcd->TurnOff();
         AppGuiNotification(GUI_NOTIFICATION_BLANK);
         drv.lcd->Reset();
     }
@@ -209,12 +210,12 @@ void AppDevicesOff(StopType type, PowerOffNotice notice, bool recording) {
     drv.gps->SetPowerEnable(false);
     drv.led->SetSecurityMode(0);
     drv.led->SetStatusMode(LED_STATUS_POWER_OFF);
+    LogQuickOff(type);
 }
 
 void AppQuickPowerOff(StopType type, PowerOffNotice notice) {
     AppDevicesOff(type, notice, IsRecorderActive());
     if (IsRecorderActive()) {
-        LogQuickOff(type);
         if (IsCardReady())
             CloseSetting();
         AppRecordStop({type});
