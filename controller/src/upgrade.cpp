@@ -214,6 +214,8 @@ void FWUpgradeRun() {
         FWUpgradeDebug(kLogError, "Firmware Upgrade Failed. %s is kept. System Reboot\n", g_accepted->path.c_str());
     SayGoodbye(complete);
 
+    drv.lcd->TurnOff();
+    drv.lcd->Reset();
     if (g_accepted->keep && complete)
         drv.led->SetStatusMode(LED_STATUS_UPGRADE_DONE);
     for (;;) {
