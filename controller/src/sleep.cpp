@@ -300,8 +300,9 @@ void AppSleepNoti() {
     if (cardEndsParking || ((app.sdStatusBits & SD_FULL_PARK_EVENT) && !wokenForEvent)) {
         const auto [notification, sound] = NoticeOfFullFolder();
         AppLcdOn();
+        AppPlaySound(SOUND_POPUP);
         AppGuiNotification(notification);
-        AppPlaySounds(SOUND_POPUP, sound);
+        AppPlaySound(sound);
         AppLetSoundPlay(kNoticeTime);
     }
 
