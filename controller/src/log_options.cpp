@@ -35,15 +35,15 @@ bool IsAskedFor(const char* name, const char* log) {
 }
 
 void ReadOptions() {
-    app.logOptions = {.checked = true,
-                      .gps = IsAskedFor("gpslog.txt", "GPS"),
-                      .voltage = IsAskedFor("voltagelog.txt", "Voltage"),
-                      .temperature = IsAskedFor("templog.txt", "Temperature"),
-                      .gsensor = IsAskedFor("gsensorlog.txt", "GSensor")};
+    LogOptions& options = app.logOptions = {.checked = true};
+    options.gps = IsAskedFor("gpslog.txt", "GPS");
+    options.voltage = IsAskedFor("voltagelog.txt", "Voltage");
+    options.temperature = IsAskedFor("templog.txt", "Temperature");
     if (IsAskedFor("bootlog.txt", "Boot"))
         drv.log->BootEnable(dashHubInfo.bootCountOn);
     if (IsAskedFor("systemlog.txt", "System"))
         RedirectOutput(ConfigPath("systemlog.txt"));
+    options.gsensor = IsAskedFor("gsensorlog.txt", "GSensor");
 
     const auto autoWakeup = TriggerFile::Find("autowakeup.txt");
     app.autoWakeupCheck = autoWakeup.has_value();
