@@ -245,7 +245,11 @@ constexpr Trigger kTriggers[] = {
 
 }  // namespace
 
-void AppAutoTestCheck() { CheckTriggers(kTriggers); }
+void AppAutoTestStart(const TriggerFile& file) {
+    const std::string_view path = file.path(), name = path.substr(path.rfind('/') + 1);
+    if (const auto test = std::ranges::find(kTriggers, name, &Trigger::name); test != std::end(kTriggers))
+        test->present(file);
+}
 
 Handlers AutoTestHandlers() {
     Handlers handlers{

@@ -193,10 +193,19 @@ void CheckOptionSensor(File) {
 constexpr Trigger kTriggers[] = {
     {"touch.txt", ForgetTouchCalibration},
     {"clear.txt", ForgetEverything},
+    {"autoevent.txt", AppAutoTestStart},
+    {"autogsensor.txt", AppAutoTestStart},
+    {"randomevent.txt", AppAutoTestStart},
+    {"autotouch.txt", AppAutoTestStart},
     {"park.txt", ForcePark, [] { app.forcedPark = false; }},
     {"nightvision.txt", [](File) { SwitchOn(app.forcedNightVision, "Forced night vision on"); },
      [] { app.forcedNightVision = false; }},
     {"/mnt/mmc/isp_config", [](File) { AppDebug(kLogInfo, "Forced isp config(%d)\n", 1); }},
+    {"autopark.txt", AppAutoTestStart},
+    {"autostartstop.txt", AppAutoTestStart},
+    {"autorestart.txt", AppAutoTestStart},
+    {"autoch.txt", AppAutoTestStart},
+    {"autoreset.txt", AppAutoTestStart},
     {"parktimeout.txt", SetParkTimeout},
     {"encoder_test.txt", EnterEncoderTest},
     {"tempset.txt", SetTemperatureLimits},
@@ -212,6 +221,7 @@ constexpr Trigger kTriggers[] = {
     {"/mnt/mmc/delete_list.txt", [](File file) { Consume(file, "KS delete list is found"); }},
     {"bootcount.txt", [](File file) { SwitchOn(dashHubInfo.bootCountOn, "Boot Count On", file); }},
     {"vmbootcount.txt", [](File file) { SwitchOn(dashHubInfo.bootCountOn, "Vellmar Boot Count On", file); }},
+    {"autoadas.txt", AppAutoTestStart},
     {"adastest.txt", [](File) { dashHubInfo.adasTest = true; }},
     {"kernel_debug.txt", SetKernelLogLevel},
     {"volume.txt", OverrideVolume, [] { app.volumeOverride = -1; }},
@@ -220,7 +230,9 @@ constexpr Trigger kTriggers[] = {
     {"chipcheck.txt", WriteChipId},
     {"fisheyecalibraion.txt", [](File) { dashHubInfo.fisheyeCalibration = true; }},
     {"timeset.txt", SetTime},
+    {"autolcd.txt", AppAutoTestStart},
     {"audio_test.txt", PlayEverySound},
+    {"autorecchange.txt", AppAutoTestStart},
     {"gps_sense.txt", ShowGpsSense, [] { KillTimer(APP_TIMER_ID_GPS_SENSE); }},
     {"sys_info.txt", [](File) { SwitchOn(dashHubInfo.sysInfo, "SYSTEM info"); }},
     {"/mnt/mmc/open.txt", KeepGpsOn},
@@ -245,18 +257,13 @@ int TriggerFile::Number(size_t line, int otherwise) const {
     return line < m_lines.size() && !Trim(m_lines[line]).empty() ? ParseInt(m_lines[line]).value_or(0) : otherwise;
 }
 
-void CheckTriggers(std::span<const Trigger> triggers) {
-    for (const Trigger& trigger : triggers) {
+void AppConfigFileCheck() {
+    for (const Trigger& trigger : kTriggers) {
         if (const auto file = TriggerFile::Find(trigger.name))
             trigger.present(*file);
         else
             trigger.absent();
     }
-}
-
-void AppConfigFileCheck() {
-    CheckTriggers(kTriggers);
-    AppAutoTestCheck();
     if (!app.sleepWakeupMode && app.sleepWakeupType == WAKEUP_NONE)
         drv.gps->RunSimulation();
     if (app.encoderTestMode)

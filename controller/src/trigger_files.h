@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -39,10 +38,8 @@ struct Trigger {
     void (*absent)() = [] {};
 };
 
-void CheckTriggers(std::span<const Trigger> triggers);
-
-// Those that start the automatic tests.
-void AppAutoTestCheck();
+// Starts the automatic test that the file names.
+void AppAutoTestStart(const TriggerFile& file);
 
 // "0x00001A04" gives 0x1A; a text too short for that gives 0.
 int ChipIdIn(std::string_view text);
