@@ -57,8 +57,7 @@ void CObd::StartReplay() {
         m_state = State::Ready;
     };
     m_replay.Start("obd.log", opened, [this](const std::string& line) {
-        const auto step = ParseMessage(line);
-        DrvDebug(kLogDebug, "OBD Simulation step:%d\n", step ? 2 * *step : -1);
+        DrvDebug(kLogDebug, "OBD Simulation step:%d\n", ParseMessage(line));
         return kPeriod;
     });
 }
@@ -86,7 +85,7 @@ void CObd::Run() {
 
 void CObd::OnLine(const SerialLink& link, const std::string& line) {
     m_silentSeconds = 0;
-    if (ParseMessage(line) == m_step) {
+    if (ParseMessage(line) == 2 * m_step) {
         if (m_step == kStopBroadcast) {
             m_info.Store({});
             m_state = State::Connected;
@@ -144,12 +143,12 @@ std::string CObd::ArgumentsOf(Step step) const {
     }
 }
 
-std::optional<CObd::Step> CObd::ParseMessage(const std::string& line) {
+int CObd::ParseMessage(const std::string& line) {
     DrvDebug(kLogDebug, "OBD Message:%s", line.c_str());
     const size_t equals = line.find('=');
     if (equals == line.npos || !line.ends_with("\r\n")) {
         DrvDebug(kLogError, "Unknown OBD Message 2:%s\n", line.c_str());
-        return std::nullopt;
+        return kUnknownLine;
     }
     if (CLog* log = m_log; log && m_logEnable)
         log->ObdPush(line);
@@ -157,15 +156,15 @@ std::optional<CObd::Step> CObd::ParseMessage(const std::string& line) {
     const StepInfo* info = std::ranges::find(kSteps, std::string_view(line).substr(0, equals), &StepInfo::name);
     if (info == std::end(kSteps)) {
         DrvDebug(kLogError, "Unknown OBD Message 1:%s\n", line.c_str());
-        return std::nullopt;
+        return kUnknownLine;
     }
     const auto step = static_cast<Step>(info - kSteps);
     const std::string value = line.substr(equals + 1, line.size() - std::strlen("\r\n") - (equals + 1));
     if (TakeAnswer(step, value))
-        return step;
+        return 2 * step;
     if (step != kReports)
         DrvDebug(kLogError, "%s Fail(%d):%s\n", info->title, 2 * step + 1, value.c_str());
-    return std::nullopt;
+    return 2 * step + 1;
 }
 
 bool CObd::TakeAnswer(Step step, const std::string& value) {

@@ -43,8 +43,9 @@ private:
     void SendStep(const SerialLink& link, Step step) const;
     std::string ArgumentsOf(Step step) const;
 
-    // The step that the line completes.
-    std::optional<Step> ParseMessage(const std::string& line);
+    // Twice the step that the line completes, one more when it tells that the step failed, kUnknownLine otherwise.
+    static constexpr int kUnknownLine = 16;
+    int ParseMessage(const std::string& line);
     bool TakeAnswer(Step step, const std::string& value);
     void TakeVersion(const std::string& value);
     void TakeBattery(int millivolts);

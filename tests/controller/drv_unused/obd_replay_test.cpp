@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +10,8 @@ TEST(ObdReplay, PlaysTheCardsFileOverAndOverPastItsGarbage) {
     std::ofstream("/mnt/mmc/CONFIG/obd.log") << "OBD+SBR+MES=50,1500,12600,1000,20,OFF,ON,OFF,-15,D,ON\r\n\r\n"
                                              << "\xff%s%n=\xfe\r\n"
                                              << "OBD+SBR+MES=60,1500,12600,1000,20,OFF,ON,OFF,-15,D,ON\r\n";
+    setenv("BB_DEBUG_OBD", "3", 1);
+    testing::internal::CaptureStdout();
     CObd obd(1, "obd");
     obd.StartReplay();
 
@@ -20,4 +22,7 @@ TEST(ObdReplay, PlaysTheCardsFileOverAndOverPastItsGarbage) {
             ASSERT_LT(board::Now(), deadline) << "waiting for " << speed;
             never.WaitFor(20ms);
         }
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(log, testing::HasSubstr("OBD Simulation step:12\n"));
+    EXPECT_THAT(log, testing::HasSubstr("OBD Simulation step:16\n"));
 }
