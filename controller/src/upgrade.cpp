@@ -99,8 +99,9 @@ int FWUpgradeCalibrationValue(const std::string& variable) {
     const bool found = sign != std::string::npos;
     const int magnitude = found ? std::max(ParseInt(text->substr(sign + 1)).value_or(0), 0) : 0;
     const int value = found && (*text)[sign] == 'm' ? -magnitude : magnitude;
+    // The position is the letter's in the tool's line, "g_x=m12".
     FWUpgradeDebug(kLogInfo, " %s -> read_calibration_data (%d) , search_number (%zu) \n",
-                   found ? text->substr(sign, 1).c_str() : "NO Serch", value, found ? sign : 0);
+                   found ? text->substr(sign, 1).c_str() : "NO Serch", value, found ? variable.size() + 1 + sign : 0);
     return value;
 }
 
