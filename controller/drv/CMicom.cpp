@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr char kCommandThread[] = "Command thread", kUpgradeThread[] = "Upgrade thread";
 constexpr size_t kQueueLength = 20;
 constexpr board::Duration kPeriod = 100ms, kReplyTime = 20s;
 
@@ -27,7 +28,7 @@ CMicom::CMicom(int id, const char* name) : CThreadDriver(id, name, "BB_DEBUG_MIC
     Send(MICOM_CMD_REG_READ, kIdentityRegister);
     Send(MICOM_CMD_REG_WRITE, kControlRegister, kControlValue);
     Send(MICOM_CMD_REG_WRITE, kTimeoutRegister, kTimeoutValue);
-    SetThreadLabel("Command thread", kLogInfo);
+    SetThreadLabel(kCommandThread, kLogInfo);
     Create();
 }
 
@@ -61,6 +62,15 @@ void CMicom::MicomUpgrade(const std::string& path) {
     DrvDebug(kLogInfo, "MicomUpgrade - %s\n", path.c_str());
 }
 
+void CMicom::Switch(bool enable) {
+    if (ThreadLabel() != kCommandThread || !IsRunning())
+        return DrvDebug(kLogError, "%s %s error - already destroy\n", kCommandThread, enable ? "enable" : "disable");
+    if (enable)
+        CThreadDriver::Enable();
+    else
+        CThreadDriver::Disable();
+}
+
 int CMicom::Traced(const char* getter, int value) const {
     DrvDebug(kLogTrace, "%s - %d\n", getter, value);
     return value;
@@ -70,7 +80,7 @@ void CMicom::Run() {
     if (RunCommands()) {
         // The same worker goes on with the other job.
         DrvDebug(kLogInfo, "[UPGRADE] start\n");
-        SetThreadLabel("Upgrade thread", kLogInfo);
+        SetThreadLabel(kUpgradeThread, kLogInfo);
         DrvDebug(kLogInfo, "%s - create ok : pid - %d, tid - %ld\n", ThreadLabel(), 0, ThreadHandle());
         const bool complete = RunMicomUpgrade(DrvDebug, m_firmwarePath.Load(), StopEvent(), IsEnable());
         m_inputs.Store({});

@@ -25,6 +25,10 @@ public:
     int GetMicomTemperature() const { return Traced(__func__, m_inputs.Load().temperature); }
     std::string GetVersion() const { return m_version.Load(); }
 
+    // Only the command thread is switched; the upgrade runs whatever the flag.
+    void Enable() override { Switch(true); }
+    void Disable() override { Switch(false); }
+
     // Names the file that is written when MICOM_CMD_UPGRADE_RESET has been answered. That is the link's last command;
     // success posts APP_MSG_ID_UI_MICOM_UPGRADE_DONE.
     void MicomUpgrade(const std::string& path);
@@ -45,6 +49,7 @@ private:
 
     void Run() override;
     void LogStart() const override {}
+    void Switch(bool enable);
 
     // Until the driver is destroyed, or (true) the microcontroller has gone into its boot loader.
     bool RunCommands();

@@ -143,14 +143,17 @@ TEST_F(MicomUpgrade, TellsTheServiceLogOfEachStepOnce) {
     Begin(std::string(64, 'a'));
     const std::string block = '\x3f' + std::string(64, 'a') + '\x3f';
     ExpectGreeting();
+    m_micom.Disable();
     ExpectBlock(kFirstAddress, block, kNack);
     ExpectBlock(kFirstAddress, block);
     Expect("\x21\xde");
     Expect(kFirstAddress);
     SystemMessageReceiveBlocked(APP_MSG_TYPE_UI, 1min);
+    m_micom.Destroy();
     const std::string log = testing::internal::GetCapturedStdout();
 
     for (const char* line : {"Upgrade thread - create ok", "start Upgrade Thread - 1\n",
+                             "Command thread disable error - already destroy\n", "Upgrade thread - destroy\n",
                              "write data(8900) command send ok - 66\n", "write data(8900) ack receive NACK error(1f)\n",
                              "write data ack receive ok 0/64\n", "go address ack receive ok\n"})
         EXPECT_THAT(log, HasSubstr(line));
