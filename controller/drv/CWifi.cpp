@@ -3,11 +3,11 @@
 namespace {
 
 constexpr int kPowerLine = 366;
+constexpr int kOverCurrentLine = 0;  // low at a fault
 
 }  // namespace
 
-CWifi::CWifi(int id, const char* name, int overCurrentLine)
-    : CThreadDriver(id, name, "BB_DEBUG_WIFI"), m_powerLine(kPowerLine), m_overCurrentLine(overCurrentLine) {
+CWifi::CWifi(int id, const char* name) : CThreadDriver(id, name, "BB_DEBUG_WIFI"), m_powerLine(kPowerLine) {
     SetPower(true);
     Create();
 }
@@ -22,7 +22,7 @@ void CWifi::SetPower(bool on) {
 }
 
 void CWifi::Run() {
-    const board::Gpio line(m_overCurrentLine);
+    const board::Gpio line(kOverCurrentLine);
     line.MakeInput();
     DrvDebug(kLogInfo, "wifi over current:%d, power:%d\n", line.Get().value_or(true), IsPowerOn());
     DrvDebug(kLogInfo, "start Thread\n");

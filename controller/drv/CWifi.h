@@ -7,9 +7,7 @@
 // brings it back. Any thread may call it.
 class CWifi final : public CThreadDriver {
 public:
-    // The over-current line is low at a fault.
-    static constexpr int kOverCurrentLine = 0;
-    CWifi(int id, const char* name, int overCurrentLine = kOverCurrentLine);
+    CWifi(int id, const char* name);
     ~CWifi() override { Destroy(); }
 
     void SetPower(bool on);
@@ -20,6 +18,5 @@ private:
     void LogStart() const override {}
 
     const board::Gpio m_powerLine;
-    const int m_overCurrentLine;
     std::atomic<bool> m_powered = false;
 };

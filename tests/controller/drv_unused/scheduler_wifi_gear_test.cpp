@@ -53,13 +53,13 @@ TEST_F(Scheduler, FiresWhileDisabledOnlyAJobThatAsksForIt) {
 using Wifi = DriverFixture;
 
 TEST_F(Wifi, CutsThePowerAtAnOverCurrentOnceEnabledAndLeavesItOff) {
-    constexpr int kPowerLine = 366, kFaultLine = 367;
+    constexpr int kPowerLine = 366, kFaultLine = 0;
     const auto powered = [&] { return m_board.With([](auto& h) { return h.board().bus.Level(kPowerLine); }); };
     const auto fault = [&](bool on) { m_board.With([&](auto& h) { h.board().bus.DriveInput(kFaultLine, !on); }); };
     m_board.With([](auto& h) { h.board().bus.AddOutput(kPowerLine); });
     fault(true);
 
-    CWifi wifi(1, "wifi", kFaultLine);
+    CWifi wifi(1, "wifi");
     m_board.Advance(3s);
     EXPECT_TRUE(powered());
     wifi.Enable();
