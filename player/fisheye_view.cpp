@@ -52,15 +52,17 @@ void Move(FishEyeView& view, const FishEyeMoveControl& control) {
 }  // namespace
 
 // The engine takes the view to show as the first of the record.
-void PlayerFishEye::Apply(FishEyeMode mode, int view) const {
+FishEyeInfo PlayerFishEye::Shown(FishEyeMode mode, int view) const {
     FishEyeInfo shown = m_info;
     shown.mode = mode;
     if (ShowsOneView(mode) && IsView(view)) {
         shown.view[0] = m_info.view[view];
         shown.SelectView(0);
     }
-    PLAYER_VP_SetPanoDewarp(shown);
+    return shown;
 }
+
+void PlayerFishEye::Apply(FishEyeMode mode, int view) const { PLAYER_VP_SetPanoDewarp(Shown(mode, view)); }
 
 void PlayerFishEye::PlayerFishEyeSetup() {
     if (!m_shared) {
@@ -78,7 +80,12 @@ void PlayerFishEye::PlayerFishEyeSetup() {
     for (int i = 0; i < kPlayerViews; ++i)
         m_info.view[i] = {.pan = view[i].pan, .tilt = view[i].tilt, .zoom = view[i].zoom};
     m_info.SelectView(shared.SelectedView());
-    Apply(FishEyeMode{m_info.mode}, m_info.SelectedView());
+}
+
+std::optional<FishEyeInfo> PlayerFishEye::StartView() const {
+    if (!m_shared)
+        return std::nullopt;
+    return Shown(FishEyeMode{m_info.mode}, m_info.SelectedView());
 }
 
 void PlayerFishEye::Player360Mode(const FishEyeMoveControl& control) {

@@ -94,7 +94,7 @@ bool Playback::PlayStill(const std::string& path) {
     m_status.chNum = 1;
     m_status.pipType = PIP_TYPE_FRONT;
     PLAYER_VP_SetMedia({path}, true);
-    if (PLAYER_VP_Play(m_status.chNum, m_status.pipType, true) == 0)
+    if (PLAYER_VP_Play(m_status.chNum, m_status.pipType, true, m_fishEye.StartView()) == 0)
         return true;
     PlayerDebug(kLogError, "PLAYER_VP_Play (%s) error\n", path.c_str());
     return false;
@@ -114,7 +114,8 @@ bool Playback::PlayVideo(const std::vector<std::string>& paths) {
         PLAYER_VP_SetDisplay(m_status.chNum, m_status.zoom.pip);
         PlayerZoom();
     }
-    if (const int result = PLAYER_VP_Play(m_status.chNum, m_status.pipType, !zoomed); result != 0) {
+    if (const int result = PLAYER_VP_Play(m_status.chNum, m_status.pipType, !zoomed, m_fishEye.StartView());
+        result != 0) {
         PlayerDebug(kLogError, "PLAYER_VP_Play error. ret:%d, chNum:%d\n", result, m_status.chNum);
         return false;
     }

@@ -107,9 +107,11 @@ void PLAYER_VP_SetDisplay(int channels, int pipType) {
         KVXPLAYER_SetDisplayDev(*g_engine, channel, layout[channel], channel == order.front());
 }
 
-int PLAYER_VP_Play(int channels, int pipType, bool display) {
+int PLAYER_VP_Play(int channels, int pipType, bool display, const std::optional<FishEyeInfo>& view) {
     VpDebug(kLogDetail, "Play - Start(chnum:%d,pip:%d,display:%d)\n", channels, pipType, display);
     KVXPLAYER_SetDewarp(*g_engine, std::nullopt);
+    if (view)
+        PLAYER_VP_SetPanoDewarp(*view);
     if (display)
         PLAYER_VP_SetDisplay(channels, pipType);
     const int result = Checked("Play", KVXPLAYER_Play(*g_engine));

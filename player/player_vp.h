@@ -14,7 +14,8 @@ int PLAYER_VP_SetMedia(std::vector<std::string> paths, bool still);
 bool PLAYER_VP_GetMediaInfo(int files, PlayRequest& status);
 
 void PLAYER_VP_SetDisplay(int channels, int pipType);
-int PLAYER_VP_Play(int channels, int pipType, bool display);
+// The last clip's view of a 360-degree lens is dropped, and `view` shown from the first picture on.
+int PLAYER_VP_Play(int channels, int pipType, bool display, const std::optional<FishEyeInfo>& view);
 int PLAYER_VP_Stop();
 int PLAYER_VP_Reset();
 int PLAYER_VP_Pause();

@@ -20,16 +20,17 @@ using testing::Ge;
 using testing::Le;
 
 constexpr char kFront[] = "/mnt/mmc/front.avi", kRear[] = "/mnt/mmc/rear.avi", kBad[] = "/mnt/mmc/bad.avi";
+constexpr char kRound[] = "/mnt/mmc/round.avi";  // from a 360-degree lens
 constexpr int kFrontMark = 4, kRearMark = 18, kCornerMark = 11;
 
 // Twenty seconds at ten frames a second. The quarters are grey in steps of ten: above the second and its tenths, below
 // the camera's mark and kCornerMark.
-void MakeClip(const char* path, int mark) {
+void MakeClip(const char* path, int mark, board::Size size = {320, 240}) {
     const std::string picture = Format(
         "color=s=16x16:r=10:d=20,geq=cb=128:cr=128:lum='16+10*if(lt(Y,8),if(lt(X,8),trunc(N/"
         "10),mod(N,10)),if(lt(X,8),%d,%d))',"
-        "scale=320:240:flags=neighbor",
-        mark, kCornerMark);
+        "scale=%d:%d:flags=neighbor",
+        mark, kCornerMark, size.width, size.height);
     ASSERT_EQ(board::Run({"ffmpeg",
                           "-v",
                           "error",
@@ -308,6 +309,26 @@ TEST_F(Player, MovesOnlyItsOwnViewsOfTheSharedRecord) {
     const FishEyeInfo after = shared.Load();
     EXPECT_EQ(std::tuple(after.view[1].pan, after.view[1].tilt, after.view[1].zoom), std::tuple(360, 73, 11));
     EXPECT_EQ(after.view[kFishEyeAdasView].pan, 77);
+}
+
+// The screen steps on from the view that it believes is shown, so every clip has to come up in it.
+TEST_F(Player, ShowsEachClipOfTheRoundLensInTheLastChosenViewFromItsFirstPicture) {
+    MakeClip(kRound, kFrontMark, {240, 240});
+    FishEyeMode chosen = FISHEYE_MODE_PANORAMA;
+    FishEyeSharedMemInit().value().Store({.mode = static_cast<uint8_t>(chosen)});
+    for (const FishEyeMode next : {FISHEYE_MODE_PANORAMA_SPLIT, FISHEYE_MODE_PANORAMA_FRONT}) {
+        Play(Request(kRound));
+        Pause();
+        const Seen started = Windows().at(0);
+        EXPECT_NE(std::pair(started.mark(), started.quarters[3]), std::pair(kFrontMark, kCornerMark))
+            << "view " << chosen << " shows the lens's picture as it is";
+        Tell(IPC_MSG_ID_DASHREVIEW_360_MODE, FishEyeMoveControl{.mode = chosen});
+        Pause();
+        EXPECT_THAT(Windows().at(0).quarters, testing::ElementsAreArray(started.quarters)) << "view " << chosen;
+
+        Tell(IPC_MSG_ID_DASHREVIEW_360_MODE, FishEyeMoveControl{.mode = chosen = next});
+        Await(Tell(IPC_MSG_ID_DASHREVIEW_STOP), IPC_MSG_ID_DASHVIEW_PLAYER_PLAY_STOP);
+    }
 }
 
 TEST_F(Player, ThumbnailsSurviveABadFileAndTheirDecodersDeath) {
