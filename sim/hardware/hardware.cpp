@@ -17,6 +17,7 @@
 #include "sim/hardware/models/panel.h"
 #include "sim/hardware/models/radar.h"
 #include "sim/hardware/models/rear_receiver.h"
+#include "sim/hardware/models/register_clocks.h"
 #include "sim/hardware/models/scenery.h"
 #include "sim/hardware/models/thermal.h"
 #include "sim/hardware/models/touch_screen.h"
@@ -36,6 +37,8 @@ constexpr std::unique_ptr<Model> (*kModels[])(const Board&) = {
     Make<Card>,           //
     Make<ClockChip>,      //
     Make<Codec>,          //
+    Make<Ds1337>,         //
+    Make<Em3027>,         //
     Make<Ethernet>,       //
     Make<GpsReceiver>,    //
     Make<Keys>,           //
