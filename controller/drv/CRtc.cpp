@@ -9,6 +9,9 @@ namespace {
 constexpr std::tm kInitialTime{.tm_mday = 1, .tm_mon = 3, .tm_year = 2020 - kTmBaseYear, .tm_wday = 3};
 constexpr int kAdjustCallsPerDay = 6;
 
+// Of the banner that tells of a reset, as service staff know it from each chip.
+int ResetBannerWidth(RtcType type) { return type == RTC_TYPE_S35390A ? 52 : 51; }
+
 std::string TextOf(const std::tm& time) { return DateTimeText(time, " - "); }
 
 std::unique_ptr<RtcChip> MakeChip(RtcType type, const Logger& log) {
@@ -42,7 +45,8 @@ void CRtc::Detect(RtcType fitted) {
     if (found == RtcChip::Found::Nothing)
         return DrvDebug(kLogError, "[Error] %s is not mounted. use internal rtc.\n", m_chip->name());
     if (found == RtcChip::Found::TimeLost) {
-        DrvDebug.Framed(kLogError, '#', 52, " %s Reset. Init %s", m_chip->name(), TextOf(kInitialTime).c_str());
+        DrvDebug.Framed(kLogError, '#', ResetBannerWidth(fitted), " %s Reset. Init %s", m_chip->name(),
+                        TextOf(kInitialTime).c_str());
         m_chip->WriteTime(kInitialTime);
     }
 
