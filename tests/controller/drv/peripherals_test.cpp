@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Chips, RegisterRtc,
 
 using Em3027Rtc = DriverTest;
 
-// Its EEPROM is written only where it differs, since it wears.
+// In its EEPROM, which takes a write only while it is neither busy nor being refreshed.
 TEST_F(Em3027Rtc, SetsTheCrystalUpForThisBoard) {
     m_board.Do("clock none");
     m_board.Do("em3027 in");
