@@ -12,7 +12,6 @@ namespace {
 constexpr char kSupplyAdcNode[] = "/sys/devices/platform/gpadc_iio/gp1data";
 constexpr int kAccLine = 228;  // low when on
 constexpr int kReads = 3;
-constexpr int kLowest24VoltSystem = 18000;
 
 // Milliseconds. The driver ticks and reads faster until its filter is full.
 constexpr int kFillingPeriod = 10, kFillingReadInterval = 100;
@@ -167,7 +166,7 @@ void CBattery::DecideSystem(Watch& watch) {
     int sum = 0;
     for (int read = 0; read < kReads; ++read)
         sum += ReadSupplyAdc();
-    m_voltageType = CorrectedMillivolts(sum / kReads) >= kLowest24VoltSystem ? 24 : 12;
+    m_voltageType = VoltageTypeOf(CorrectedMillivolts(sum / kReads));
     SetLowVoltageLimit();
     DrvDebug(kLogInfo, "System voltage decision - %d, low voltage:%02.1f\n", GetVoltageType(), GetLowVoltageLimit());
 

@@ -7,6 +7,7 @@
 #include "platform/board/gpio.h"
 #include "platform/os/driver_base.h"
 #include "platform/os/guarded.h"
+#include "platform/settings/preferences.h"
 
 class CGsensor;
 class CRearCam;
@@ -94,7 +95,7 @@ private:
     std::atomic<bool> m_ready = false, m_rearm = false, m_accCheck = false;
     std::atomic<bool> m_acc = true, m_accInput = false, m_dcIn = true;
     std::atomic<bool> m_monitor = true, m_lowVoltageEvent = false, m_parkMode = false;
-    std::atomic<int> m_voltageType = 12;
+    std::atomic<int> m_voltageType = kVoltageType12;
     std::atomic<int> m_accCheckVoltage = 4000;
     std::atomic<float> m_voltage = 0, m_lowVoltageLimit = 0;
     Guarded<std::string> m_adcText;

@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "controller/drv/CLog.h"
+#include "controller/drv/supply.h"
 #include "platform/settings/preferences.h"
 
 namespace {
@@ -13,7 +14,6 @@ constexpr int kBaud = 115200;
 constexpr size_t kLongestLine = 1024;
 constexpr board::Duration kPeriod = 1s;
 constexpr int kRetries = 2, kSecondsToAnswer = 2;
-constexpr int kLowest24VoltSystem = 18000;
 constexpr std::chrono::seconds kNoParkLimit = 30 * 24h;
 
 // By CObd::Step.
@@ -194,7 +194,7 @@ void CObd::TakeVersion(const std::string& value) {
 }
 
 void CObd::TakeBattery(int millivolts) {
-    const int type = m_voltageType = millivolts < kLowest24VoltSystem ? 12 : 24;
+    const int type = m_voltageType = VoltageTypeOf(millivolts);
     m_info.With([&](ObdInfo& info) { info.battery = static_cast<uint16_t>(std::clamp(millivolts, 0, UINT16_MAX)); });
     DrvDebug(kLogInfo, "Set OBD System Voltage Type:%d\n", type);
     DrvDebug(kLogInfo, "OBD Battery:%d(System Voltage Type:%d)\n", millivolts, type);

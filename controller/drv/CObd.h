@@ -5,6 +5,7 @@
 #include "controller/drv/serial_link.h"
 #include "platform/os/driver_base.h"
 #include "platform/os/guarded.h"
+#include "platform/settings/preferences.h"
 
 class CLog;
 
@@ -51,7 +52,7 @@ private:
     void TakeBattery(int millivolts);
 
     std::atomic<State> m_state = State::Unknown;
-    std::atomic<int> m_voltageType = 12;
+    std::atomic<int> m_voltageType = kVoltageType12;
     std::atomic<CLog*> m_log = nullptr;
     std::atomic<bool> m_logEnable = false;
     Guarded<ObdInfo> m_info;

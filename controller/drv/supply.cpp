@@ -6,10 +6,12 @@
 
 #include "common/text.h"
 #include "platform/board/node.h"
+#include "platform/settings/preferences.h"
 
 namespace {
 
 constexpr char kIgnitionAdcNode[] = "/sys/devices/platform/gpadc_iio/gp0data";
+constexpr int kLowest24VoltSystem = 18000;
 
 // A straight piece of a divider's curve.
 struct Segment {
@@ -50,6 +52,8 @@ int ReadIgnitionMillivolts() {
     const int mean = sum / kReads;
     return mean < kIgnitionFloorAdc ? 0 : kIgnition.Millivolts(mean);
 }
+
+int VoltageTypeOf(int millivolts) { return millivolts >= kLowest24VoltSystem ? kVoltageType24 : kVoltageType12; }
 
 bool SupplyFilter::Add(SupplySample sample) {
     if (m_index == m_window.size()) {

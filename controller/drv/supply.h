@@ -13,6 +13,9 @@ int CorrectInputDrop(int millivolts, bool rearCameraInUse);
 // At the ignition input, read now.
 int ReadIgnitionMillivolts();
 
+// kVoltageType12 or kVoltageType24, from the vehicle's battery.
+int VoltageTypeOf(int millivolts);
+
 // At or below this there is no supply: the board is living on its supercapacitor.
 inline constexpr int kDcOutMillivolts = 7000;
 

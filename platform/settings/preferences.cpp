@@ -41,8 +41,8 @@ SettingId LedSetting(RecordMode mode) { return mode == RECORD_MODE_PARK ? SETTIN
 milliseconds GetParkOffTimeValue() { return kParkOffTimes[GetSettingValue(SETTING_ID_PARK_OFF_TIME)]; }
 
 float GetLowBatteryVoltageValue(int voltageType) {
-    return voltageType == 24 ? kCutoffVolts24[GetSettingValue(SETTING_ID_PARK_CUTOFF_24V)]
-                             : kCutoffVolts12[GetSettingValue(SETTING_ID_PARK_CUTOFF_12V)];
+    return voltageType == kVoltageType24 ? kCutoffVolts24[GetSettingValue(SETTING_ID_PARK_CUTOFF_24V)]
+                                         : kCutoffVolts12[GetSettingValue(SETTING_ID_PARK_CUTOFF_12V)];
 }
 
 ImpactLevels GetGSesorSensitivityValue(RecordMode mode) {

@@ -33,6 +33,9 @@ inline void SetSleepModeSlect(SleepModeSelect choice) { SaveSettingValue(SETTING
 // 0: no limit.
 std::chrono::milliseconds GetParkOffTimeValue();
 
+// The vehicle's system voltage, in volts: what a voltage type holds.
+inline constexpr int kVoltageType12 = 12, kVoltageType24 = 24;
+
 // Volts, for a 12 V or a 24 V vehicle. 0: no limit.
 float GetLowBatteryVoltageValue(int voltageType);
 
