@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr char kFirmwareVersion[] = "1.16";
 constexpr char kGpsPort[] = "/dev/ttyS4";
 
 void PrintBanners() {
