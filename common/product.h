@@ -6,6 +6,11 @@ inline constexpr char kModel[] = "K-58T";
 inline constexpr char kProgramVersion[] = "0.20";
 inline constexpr char kFirmwareVersion[] = "1.16";
 
+// The programs, by the names they are started, found and killed by.
+inline constexpr char kGuiProgram[] = "dashview";
+inline constexpr char kRecorderProgram[] = "dashcapture";
+inline constexpr char kPlayerProgram[] = "dashreview";
+
 inline constexpr int kPanelWidth = 320;
 inline constexpr int kPanelHeight = 240;
 

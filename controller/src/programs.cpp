@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr char kGui[] = "dashview";
-constexpr char kRecorder[] = "dashcapture";
-constexpr char kPlayer[] = "dashreview";
 constexpr int kUserDataRate = 20;
 
 std::string g_directory = kBinDir;
@@ -33,20 +30,20 @@ void AppSetExecPath(const std::string& argv0) {
     AppDebug(kLogError, "App Curr Path:%s(%s, %s)\n", path.directory.c_str(), path.current.c_str(), path.given.c_str());
 }
 
-void AppGuiRun() { Launch({kGui, Format("-n%s", kModel), "-sPOWERON"}); }
+void AppGuiRun() { Launch({kGuiProgram, Format("-n%s", kModel), "-sPOWERON"}); }
 
 bool AppRecorderLaunch() {
-    if (AppIsRunning(kRecorder) >= 0)
+    if (AppIsRunning(kRecorderProgram) >= 0)
         return false;
     AppDebug(kLogInfo, "DASHHUB run DASHCAPTURE.\n");
-    Launch({kRecorder});
+    Launch({kRecorderProgram});
     return true;
 }
 
-void AppRecorderFactoryLaunch() { Launch({kRecorder, "-r2", "-c2", "-f1"}); }
+void AppRecorderFactoryLaunch() { Launch({kRecorderProgram, "-r2", "-c2", "-f1"}); }
 
 void AppRecorderRun() {
-    if (AppIsRunning(kPlayer) > 0)
+    if (AppIsRunning(kPlayerProgram) > 0)
         AppPlayerCommand(IPC_MSG_ID_DASHREVIEW_RESET);
     if (!AppRecorderLaunch())
         return;
@@ -55,6 +52,6 @@ void AppRecorderRun() {
     drv.userData->Enable();
 }
 
-void AppRecorderKill() { Kill(kRecorder); }
-void AppGuiKill() { Kill(kGui); }
-void AppPlayerKill() { Kill(kPlayer); }
+void AppRecorderKill() { Kill(kRecorderProgram); }
+void AppGuiKill() { Kill(kGuiProgram); }
+void AppPlayerKill() { Kill(kPlayerProgram); }

@@ -1,13 +1,12 @@
 #include "ui/core/ui_thread.h"
 
+#include "common/product.h"
 #include "common/text.h"
 #include "platform/os/process.h"
 #include "ui/core/bridge.h"
 #include "ui/core/request_table.h"
 
 namespace {
-
-constexpr char kPlayer[] = "dashreview";
 
 template <class Row, size_t N>
 const Row* FindRow(const Row (&table)[N], GuiMsgId request) {
@@ -108,7 +107,7 @@ board::Arguments PlayerCommand(const PlayRequest& play, const std::string& progr
         if (!path.empty())
             files += "," + path.str();
 
-    board::Arguments command = {programDir + "/" + kPlayer, "-f" + files};
+    board::Arguments command = {programDir + "/" + kPlayerProgram, "-f" + files};
     const PlayZoom& zoom = play.zoom;
     const std::pair<char, int> options[] = {{'s', play.playSpeed}, {'z', zoom.zoomStep}, {'x', zoom.x},
                                             {'y', zoom.y},         {'w', zoom.sw},       {'h', zoom.sh},
@@ -123,7 +122,7 @@ void Play(const SystemMessage& request, const std::string& programDir) {
     const auto play = request.As<PlayRequest>();
     if (!play)
         return;
-    if (AppIsRunning(kPlayer) > 0)
+    if (AppIsRunning(kPlayerProgram) > 0)
         return GuiSendIpcToPlayerRecord(IPC_MSG_ID_DASHREVIEW_PLAY, BytesOf(*play));
 
     const board::Arguments command = PlayerCommand(*play, programDir);
