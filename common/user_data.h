@@ -5,6 +5,9 @@
 
 enum UserDataStatusBit : uint8_t { USER_DATA_ACC = 1, USER_DATA_DC = 2, USER_DATA_GPS = 4, USER_DATA_OTHER_SPEED = 8 };
 
+// Samples a second: how often the controller sends a record and the recorder writes one.
+inline constexpr int kUserDataRate = 20;
+
 // From the controller to the recorder.
 struct [[gnu::packed]] UserDataRecord {
     uint32_t reserved1 = 0;

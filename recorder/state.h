@@ -13,8 +13,6 @@
 
 inline const Logger RecordLog("[RECORD] ", "BB_DEBUG_RECORD");
 
-inline constexpr int kUserDataRate = 20;
-
 // The record thread alone changes the mode and starts events. The engine's threads end events and snapshots, and the
 // IPC thread stores what needs no decision.
 struct RecorderState {

@@ -1,5 +1,6 @@
 #include "controller/src/programs.h"
 
+#include "common/user_data.h"
 #include "controller/src/devices.h"
 #include "controller/src/senders.h"
 #include "controller/src/utilities.h"
@@ -8,8 +9,6 @@
 #include "platform/settings/recording.h"
 
 namespace {
-
-constexpr int kUserDataRate = 20;
 
 std::string g_directory = kBinDir;
 
