@@ -190,8 +190,8 @@ bool ApplySettingsForCard() {
     const int error = AppNewSettingApply(Occasion::Start);
 
     // Time-lapse driving lasts for one drive.
-    if (GetDriveTypeValue() == 1) {
-        SaveSettingValue(SETTING_ID_DRIVE_TYPE, 0);
+    if (GetDriveTypeValue() == DRIVE_TYPE_TIMELAPSE) {
+        SaveSettingValue(SETTING_ID_DRIVE_TYPE, DRIVE_TYPE_EVERY_FRAME);
         if (ExistsFile(ConfigPath("config.bin")))
             AppSaveSettings();
     }

@@ -7,6 +7,7 @@
 #include "controller/src/senders.h"
 #include "controller/src/sound.h"
 #include "controller/src/utilities.h"
+#include "platform/settings/recording.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ void StopDrive(StopRequest request) {
     drv.audio->Clear();
     drv.key->SetSkipKey(true);
     if (request.type != STOP_TYPE_DRIVE)
-        SaveSettingValue(SETTING_ID_DRIVE_TYPE, request.type == STOP_TYPE_TO_TIMELAPSE);
+        SaveSettingValue(SETTING_ID_DRIVE_TYPE,
+                         request.type == STOP_TYPE_TO_TIMELAPSE ? DRIVE_TYPE_TIMELAPSE : DRIVE_TYPE_EVERY_FRAME);
     AppSaveSettings();
     request.lcd = true;
     AppRecordStop(request);

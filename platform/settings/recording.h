@@ -7,6 +7,8 @@
 #include "common/file_records.h"
 #include "platform/settings/store.h"
 
+enum DriveType : int { DRIVE_TYPE_EVERY_FRAME = 0, DRIVE_TYPE_TIMELAPSE = 1 };
+
 // Above 0: time-lapse.
 inline int GetDriveTypeValue() { return GetSettingValue(SETTING_ID_DRIVE_TYPE); }
 int GetParkTypeValue();
