@@ -23,11 +23,14 @@ inline constexpr char kExtensionStill[] = "jpg";
 
 inline constexpr int kMaxFileIndex = 99'999'999;
 
+// A file's channel, as its name ends: _1 is the front camera, _2 the first rear one.
+inline constexpr int kFrontChannel = 1, kRearChannel = 2;
+
 struct RecordFileName {
     int index = 0;  // the order of the recordings; their times can go backwards
     DateTime time;
     std::string mark;
-    int channel = 1;  // 1 is the front camera
+    int channel = kFrontChannel;
     std::string extension;
 
     // Takes a name or a path, in either letter case. Nothing when it has another form or an impossible date.

@@ -1,13 +1,12 @@
 #include "recorder/events.h"
 
+#include "common/record_file_name.h"
 #include "platform/os/clock.h"
 #include "recorder/messages.h"
 #include "recorder/reports.h"
 #include "recorder/vvr/recording.h"
 
 namespace {
-
-constexpr int kFrontChannel = 1;
 
 struct EventKind {
     const char* name;

@@ -1,5 +1,6 @@
 #include "recorder/vvr/closing.h"
 
+#include "common/record_file_name.h"
 #include "common/text.h"
 #include "recorder/events.h"
 #include "recorder/state.h"
@@ -9,8 +10,6 @@
 #include "recorder/vvr/recording.h"
 
 namespace {
-
-constexpr int kFrontChannel = 1;
 
 struct Reporter {
     FileClose close;

@@ -8,6 +8,7 @@
 #include <ranges>
 
 #include "common/product.h"
+#include "common/record_file_name.h"
 #include "common/text.h"
 #include "platform/os/file.h"
 #include "ui/core/folder.h"
@@ -16,7 +17,6 @@ namespace {
 
 const Logger FileListDebug("[FileList] ", "BB_DEBUG_FILESCAN");
 
-constexpr int kFrontChannel = 1;
 constexpr char kReservedFile[] = "?TFF_REC_RESERVERECORDING0[0-9][0-9][0-9][0-9][0-9].SYS";
 
 // Where the recordings of a type are, and how they are marked.

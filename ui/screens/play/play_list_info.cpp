@@ -1,5 +1,6 @@
 #include "ui/screens/play/play_list_info.h"
 
+#include "common/record_file_name.h"
 #include "platform/os/file.h"
 #include "ui/core/bridge.h"
 #include "ui/core/context.h"
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr int kFarMove = 3 * kPageMax;
-constexpr int kFrontChannel = 1, kRearChannel = 2;
 
 // Gives the recorder a head start on whoever looks at the card next.
 constexpr board::Duration kPauseAfterDelete = 100ms;
