@@ -27,11 +27,13 @@ RECORD_OFFSET(GpsRmcInfo, signedLatitude, 33);
 
 inline constexpr int kGpsSenseSatellites = 30;
 
+enum GsaFixMode : uint8_t { GSA_FIX_NONE = 1, GSA_FIX_2D = 2, GSA_FIX_3D = 3 };
+
 struct GpsSenseInfo {
     GpsStatus status{};
     float latitude = 0, longitude = 0;  // degrees, without sign
     int32_t speed = 0;                  // km/h
-    uint8_t fixMode = 0;                // 1 none, 2 two-dimensional, 3 three-dimensional
+    uint8_t fixMode = 0;                // GsaFixMode
     float hdop = 0;
     int32_t secondsToFix = 0;
     int32_t satellites = 0;

@@ -25,7 +25,6 @@ private:
 
 GpsRmcInfo DecodeRmc(const NmeaFields& fields);
 
-enum GsaFixMode : uint8_t { GSA_FIX_NONE = 1, GSA_FIX_2D = 2, GSA_FIX_3D = 3 };
 struct GsaInfo {
     int fixMode;
     float hdop;

@@ -60,9 +60,9 @@ std::vector<std::string> Lines(const GpsSenseInfo& gps, const Sky& sky) {
         Format("Latitude  : %3.6f", gps.latitude),
         Format("Longitude : %3.6f", gps.longitude),
         Format("Speed     : %d[%s]", gps.speed,
-               gps.fixMode == 2   ? "2D"
-               : gps.fixMode == 3 ? "3D"
-                                  : "NO"),
+               gps.fixMode == GSA_FIX_2D   ? "2D"
+               : gps.fixMode == GSA_FIX_3D ? "3D"
+                                           : "NO"),
         Format("HDOP      : %2.2f", gps.hdop),
         SatelliteLine(gps, sky),
         Format("TTFF      : %d MIN %02d SEC", toFix / 60, toFix % 60),
