@@ -93,13 +93,16 @@ struct PipRect {
     int32_t zoom = 0;
 };
 
+// As the setting has it.
+enum AdasCarType : uint8_t { ADAS_CAR_TYPE_CAR = 0, ADAS_CAR_TYPE_SUV = 1 };
+
 struct AdasParam {
     int32_t ldwsLeftAngle = 0;   // the region's vertical offset
     int32_t ldwsRightAngle = 0;  // its horizontal offset
     int32_t heightOffset_init = 0, vertex_box_vgap = 0, vertex_box_hgap = 0;
     uint8_t ldwsDebug = 0;  // lane-departure sensitivity
     int32_t bonnetY = 0, centerX = 0;
-    uint8_t stopngoDebug = 0;  // car type
+    uint8_t stopngoDebug = 0;  // AdasCarType
     uint8_t offsetReset = 0;
     uint8_t offsetApplied = 0;
 };

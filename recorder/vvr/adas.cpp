@@ -62,7 +62,7 @@ AdasConfig RECORD_VVR_AdasParamInit(const DashCaptureInfo& info) {
     const AdasParam& param = info.adasParam;
     const auto on = [&](int bits) { return (info.adas & bits) != 0; };
     return {.model = kModel,
-            .carType = param.stopngoDebug == 1 ? 2 : 1,
+            .carType = param.stopngoDebug == ADAS_CAR_TYPE_SUV ? kAdasTallCar : kAdasCar,
             .cropRatio = kLookedAtPercent,
             .offsetX = param.ldwsRightAngle,
             .offsetY = param.ldwsLeftAngle,

@@ -5,7 +5,7 @@
 #include <string>
 
 inline constexpr int kAdasFront = 0, kAdasRear = 1, kAdasCameras = 2;
-inline constexpr int kAdasTallCar = 2;
+inline constexpr int kAdasCar = 1, kAdasTallCar = 2;
 inline constexpr int kAdasCollisionNear = 1, kAdasCollisionUrgent = 2;
 
 struct AdasFunction {
@@ -28,7 +28,7 @@ struct BySensitivity {
 
 struct AdasConfig {
     std::string model;
-    int carType = 1;               // or kAdasTallCar
+    int carType = kAdasCar;        // or kAdasTallCar
     int cropRatio = 0;             // the middle of the picture that is looked at, in percent; 0 for all of it
     int offsetX = 0, offsetY = 0;  // of the front camera's region
     AdasFunction laneDeparture;
