@@ -19,6 +19,9 @@ namespace {
 // The picture settles after a wake-up, and would be taken for motion.
 constexpr board::Duration kMotionSkipAfterRadar = 3s, kMotionSkipAfterKey = 5s;
 
+// The wait, in milliseconds, that goes with an image-processor setting; the first after a start waits longer.
+constexpr int32_t kFirstIspWaitMs = 2000, kIspWaitMs = 1000;
+
 void OnRadarWakeup(ParkType type) {
     if (type >= PARK_TYPE_RADAR_TIMELAPSE) {
         constexpr const char* kNames[] = {"timelapse", "inf", "motion"};
@@ -158,7 +161,7 @@ void OnDriveToParkDone() {
 }
 
 void OnIspSet(int mode) {
-    const int32_t waitMs = std::exchange(dashHubInfo.ispWait, false) ? 2000 : 1000;
+    const int32_t waitMs = std::exchange(dashHubInfo.ispWait, false) ? kFirstIspWaitMs : kIspWaitMs;
     AppDebug(kLogInfo, "app Ui msg : APP_MSG_ID_UI_ENCODING_ISP_SET mode:%d, wait time:%d\n", mode, waitMs);
     AppRecordUserDataCommand(IPC_MSG_ID_DASHCAPTURE_ENCODING_ISP_UPDATED, BytesOf(waitMs));
 }
