@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kPoweringDown = 1;  // with GUI_NOTIFICATION_SD_ERROR
 constexpr int kWriteProtectAnnouncements = 3;
+constexpr board::Duration kPowerDownNoticeTime = 3s;
 
 struct CardProblem {
     SdStatus status;
@@ -53,11 +54,11 @@ void PowerDownAfter(Notification notification, bool withSound) {
     AppGuiNotification(notification);
     if (withSound)
         AppPlaySound(SOUND_PARK_MODE_OFF);
-    AppLetSoundPlay(2s);
+    AppLetSoundPlay(kNoticeReadTime);
     AppLeave({POWER_COMMAND_NONE, POWER_OFF_FORCED});
 }
 
-void PowerDown(board::Duration noticeTime = 3s) {
+void PowerDown(board::Duration noticeTime = kPowerDownNoticeTime) {
     KillTimer(APP_TIMER_ID_PARK_TIMEOUT);
     AppGuiNotificationParam(GUI_NOTIFICATION_SD_ERROR, kPoweringDown);
     AppLetSoundPlay(noticeTime);
@@ -101,9 +102,9 @@ void OnProblem(const CardProblem& problem, int card) {
     if (attended) {
         StartTimer(APP_TIMER_ID_ERROR_ANNOUNCE, kErrorAnnouncePeriod);
     } else if (problem.status == SD_STATUS_EMPTY) {
-        PowerDown(2s);
+        PowerDown(kNoticeReadTime);
     } else {
-        AppLetSoundPlay(2s);
+        AppLetSoundPlay(kNoticeReadTime);
         PowerDownAfter(GUI_NOTIFICATION_POWER_DOWN, true);
     }
 }

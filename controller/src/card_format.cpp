@@ -135,11 +135,11 @@ void OnRecorderNeedsFormat() {
     history_terminate();
     AppStopWatchingRecorder();
     AppPlaySound(SOUND_SD_ERROR);
-    AppLetSoundPlay(2s);
+    AppLetSoundPlay(kNoticeReadTime);
     if (IsPark() && app.sleepWakeupMode) {
         AppGuiNotification(GUI_NOTIFICATION_PARK_OFF);
         AppPlaySound(SOUND_PARK_MODE_OFF);
-        AppLetSoundPlay(2s);
+        AppLetSoundPlay(kNoticeReadTime);
         AppDevicesOff(STOP_TYPE_PARK_TIMEOUT, kQuietly);
         return AppLeave({MICOM_CMD_PARK_TIME_OUT});
     }

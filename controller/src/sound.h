@@ -33,6 +33,7 @@ void AppPlayStopWait(AfterSound after = kStayAudible);
 void AppPowerOffPlayStopWait();
 
 // Waits that long, for a notice to be read, and then to the end of its sound.
+inline constexpr board::Duration kNoticeReadTime = 2s;
 void AppLetSoundPlay(board::Duration time, AfterSound after = kStayAudible);
 
 // Cuts it all short.
