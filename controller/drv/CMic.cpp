@@ -2,7 +2,7 @@
 
 #include "controller/drv/alsa_mixer.h"
 
-CMic::CMic(int id, const char* name) : CDriverBase(id, name, "BB_DEBUG_MIC") { SetVolume(100); }
+CMic::CMic(int id, const char* name) : CDriverBase(id, name, "BB_DEBUG_MIC") { SetVolume(kFullVolume); }
 
 void CMic::SetVolume(int percent) {
     m_volume = percent;

@@ -5,6 +5,8 @@
 // The microphone; it begins switched on. It works in its caller's thread, one at a time; any thread may ask IsMute().
 class CMic final : public CDriverBase {
 public:
+    static constexpr int kFullVolume = 100;  // percent
+
     CMic(int id, const char* name);
 
     // The codec knows only on and off: any volume but 0 switches it on, also while muted.

@@ -240,7 +240,7 @@ void AppFactoryStart() {
 
     AppSetSpeakerVolume(GetSpeakerMaxVolume());
     drv.mic->Unmute();
-    drv.mic->SetVolume(100);
+    drv.mic->SetVolume(CMic::kFullVolume);
     AppSetFactoryLeds();
     AppPlaySound(SOUND_RING);
     AppInfoUpdate();
