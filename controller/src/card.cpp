@@ -13,6 +13,7 @@
 #include "controller/src/trigger_files.h"
 #include "controller/src/upgrade.h"
 #include "controller/src/utilities.h"
+#include "platform/board/touch.h"
 #include "platform/os/clock.h"
 #include "platform/os/file.h"
 #include "platform/settings/recording.h"
@@ -150,7 +151,7 @@ void OnStatus(const SystemMessage& message) {
 
 // The card is reported again once that has been done.
 bool CalibrationComesFirst() {
-    if (app.sleepWakeupMode || ExistsFile(CalibrationPath()))
+    if (app.sleepWakeupMode || ExistsFile(board::TouchCalibrationPath()))
         return false;
     AppGuiCommand(IPC_MSG_ID_DASHVIEW_CALIBRATION_FIRST);
     DeviceDrvPowerCtrlOn();

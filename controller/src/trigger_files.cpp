@@ -5,6 +5,7 @@
 #include "controller/src/utilities.h"
 #include "platform/board/node.h"
 #include "platform/board/system.h"
+#include "platform/board/touch.h"
 #include "platform/os/clock.h"
 #include "platform/os/file.h"
 
@@ -23,7 +24,7 @@ void DeleteIfPresent(const std::string& path, const char* what) {
 
 void ForgetTouchCalibration(File file) {
     DeleteAndLog(file.path(), "clear file");
-    DeleteIfPresent(CalibrationPath(), "calibration file");
+    DeleteIfPresent(board::TouchCalibrationPath(), "calibration file");
 }
 
 void ForgetEverything(File file) {

@@ -2,7 +2,6 @@
 
 #include "controller/src/devices.h"
 #include "controller/src/timer_ids.h"
-#include "platform/board/touch.h"
 #include "platform/os/clock.h"
 #include "platform/os/file.h"
 
@@ -39,11 +38,6 @@ void DeleteAndLog(const std::string& path, const char* what, const char* prefix)
     else
         AppDebug(kLogError, "%s%s %s delete error:%d(%s)\n", prefix, path.c_str(), what, errno, ErrorText());
     sync_qzn();
-}
-
-std::string CalibrationPath() {
-    const char* path = std::getenv("TSLIB_CALIBFILE");
-    return path ? path : board::kTouchCalibrationFile;
 }
 
 void AppSetSleepWakeupMode(bool mode, WakeupType type) {

@@ -29,9 +29,6 @@ std::string ConfigPath(std::string_view name);
 // Deletes the file, logs "PATH WHAT delete success." or the error, and syncs.
 void DeleteAndLog(const std::string& path, const char* what, const char* prefix = "");
 
-// The touch panel's calibration.
-std::string CalibrationPath();
-
 void AppSetSleepWakeupMode(bool mode, WakeupType type);
 
 // Whether the clock may be set to a time in that year.
