@@ -111,7 +111,6 @@ bool CardSlot::Umount(int statusForLog) {
     }
 
     m_log(kLogInfo, "SD[0] is FAT(%s). umount try.\n", kCardDir);
-    const std::string rule(56, '=');
     for (int attempt = 0; attempt < kUmountTries; ++attempt) {
         board::SyncAll();
         board::Sleep(100ms);
@@ -120,13 +119,22 @@ bool CardSlot::Umount(int statusForLog) {
             m_log(kLogInfo, "SD[0] is FAT(%s). umount ok(%d).\n", kCardDir, attempt);
             return true;
         }
-        m_log(kLogError, "umount retry[%d]. error:%d(%s)\n", attempt, errno, ErrorText());
-        m_log(kLogError, "%s\n", rule.c_str());
-        board::Run({"fuser", "-m", kCardDir});
-        m_log(kLogError, "%s\n", rule.c_str());
+        if (attempt < kUmountTries - 1)
+            LogRetry(attempt);
     }
+    // The card stays mounted. The next Umount() tries again all the same, for it asks the file system, not the type.
+    m_mountType = MountType::None;
     m_log(kLogError, "Fail, umount(%d).\n", kUmountTries);
     return false;
+}
+
+// Service staff see who holds the card.
+void CardSlot::LogRetry(int attempt) const {
+    const std::string rule(56, '=');
+    m_log(kLogError, "umount retry[%d]. error:%d(%s)\n", attempt, errno, ErrorText());
+    m_log(kLogError, "%s\n", rule.c_str());
+    board::Run({"fuser", "-m", kCardDir});
+    m_log(kLogError, "%s\n", rule.c_str());
 }
 
 bool CardSlot::MakeFileSystem(const char* label) const {

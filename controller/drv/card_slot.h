@@ -19,7 +19,7 @@ public:
     bool FindDevice(const board::Event& stop);
     bool Mount();
 
-    // True also when nothing was mounted.
+    // True also when nothing was mounted. False leaves the card mounted, with the mount type None.
     bool Umount(int statusForLog);
     bool MakeFileSystem(const char* label) const;
 
@@ -39,6 +39,7 @@ public:
 private:
     bool AdoptMount();
     bool TryMount(int pass);
+    void LogRetry(int attempt) const;
 
     const Logger& m_log;
     std::string m_device;

@@ -3,6 +3,13 @@
 
 namespace {
 
+int Occurrences(const std::string& text, const std::string& part) {
+    int found = 0;
+    for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1))
+        ++found;
+    return found;
+}
+
 class SdCard : public DriverTest {
 protected:
     // What the first examination posts.
@@ -58,6 +65,32 @@ TEST_F(SdCard, AFormatThatFailedIsNotDone) {
         EXPECT_FALSE(m_card->Format(0)) << failing;
         EXPECT_EQ(m_card->GetSDStatus(0), SD_STATUS_NEED_FORMAT) << failing;
     }
+}
+
+// After a failed unmount the slot no longer takes the card for mounted, and a second format must not go ahead either.
+TEST_F(SdCard, ACardThatStaysMountedIsNeverFormatted) {
+    Examine();
+    int formats = 0;
+    AddCommand("mkfs.fat", [&](const sim::Words&) {
+        ++formats;
+        return sim::Reply{};
+    });
+    AddCommand("umount", [](const sim::Words&) { return sim::Reply{EBUSY}; });
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(m_card->Format(0));
+        const std::string log = testing::internal::GetCapturedStdout();
+
+        // Each retry, but not the last failure, shows who holds the card.
+        EXPECT_EQ(Occurrences(log, "umount retry["), 10) << attempt;
+        EXPECT_EQ(Occurrences(log, std::string(56, '=') + "\n"), 20) << attempt;
+        EXPECT_THAT(log, testing::HasSubstr("Fail, umount(11).\n")) << attempt;
+
+        // The mount type as the attempt found it: FAT, then none.
+        EXPECT_THAT(log, testing::HasSubstr(attempt == 0 ? "path:/mnt/mmc, 1\n" : "path:/mnt/mmc, 0\n")) << attempt;
+    }
+    EXPECT_EQ(formats, 0);
+    EXPECT_EQ(m_card->IsMount(0), CardSlot::Mounted::Yes);
 }
 
 TEST_F(SdCard, AMountOnTheLastPassCounts) {
