@@ -158,6 +158,12 @@ void PlayEverySound(File file) {
     StartTimer(APP_TIMER_ID_GUI_ALIVE, kGuiAliveTime);
 }
 
+// The receiver reads the file itself.
+void ReplayGps(File) {
+    if (!app.sleepWakeupMode && app.sleepWakeupType == WAKEUP_NONE)
+        drv.gps->RunSimulation();
+}
+
 void ShowGpsSense(File) {
     SwitchOn(dashHubInfo.gpsSense, "GPS Sensitivity");
     StartTimer(APP_TIMER_ID_GPS_SENSE, kGpsSensePeriod);
@@ -234,6 +240,7 @@ constexpr Trigger kTriggers[] = {
     {"autolcd.txt", AppAutoTestStart},
     {"audio_test.txt", PlayEverySound},
     {"autorecchange.txt", AppAutoTestStart},
+    {"gps.log", ReplayGps},
     {"gps_sense.txt", ShowGpsSense, [] { KillTimer(APP_TIMER_ID_GPS_SENSE); }},
     {"sys_info.txt", [](File) { SwitchOn(dashHubInfo.sysInfo, "SYSTEM info"); }},
     {"/mnt/mmc/open.txt", KeepGpsOn},
@@ -265,8 +272,6 @@ void AppConfigFileCheck() {
         else
             trigger.absent();
     }
-    if (!app.sleepWakeupMode && app.sleepWakeupType == WAKEUP_NONE)
-        drv.gps->RunSimulation();
     if (app.encoderTestMode)
         LogFramed('=', " Encoder Test Mode(%d). Ignore encoder error. ", app.encoderTestMode);
 }
