@@ -111,7 +111,6 @@ struct AppRunState {
     bool encoderTestMode = false;  // the recorder's failures are shown, and reset nothing
     std::chrono::milliseconds fixedParkTimeout{};
     AutoTests autoTests;
-    LogOptions logOptions;
 };
 
 inline constexpr int kDefaultAutoWakeupSeconds = 30;
@@ -150,6 +149,7 @@ struct AppContext : AppRunState {
     // From trigger files
     bool forcedPark = false, forcedNightVision = false;
     int volumeOverride = -1, brightnessOverride = -1;
+    LogOptions logOptions;  // read from the card once, and kept through sleep
     bool autoWakeupCheck = false;
     int autoWakeupDuration = kDefaultAutoWakeupSeconds;
     bool radarDebug = false;
