@@ -55,7 +55,10 @@ void CScheduler::StopScheduler(int jobId) {
 }
 
 board::Duration CScheduler::GetSchedulerRemainTime(int jobId) const {
-    return IsJob(jobId, __func__) ? std::max<board::Duration>(m_job.Load().target - board::Now(), 0s) : 0s;
+    if (!IsJob(jobId, __func__))
+        return 0s;
+    const board::Instant target = m_job.Load().target, now = board::Now();
+    return target != board::Instant{} && now > target ? now - target : 0s;
 }
 
 void CScheduler::LogStart() const { DrvDebug(kLogInfo, "start Thread(%lld)\n", Milliseconds(board::Now())); }

@@ -27,7 +27,7 @@ public:
     bool ClearScheduler(int jobId);
     void StopScheduler(int jobId);
 
-    // 0 once the target has been reached.
+    // Despite its name, how long ago the target passed: 0 while it lies ahead, and for a job that has none.
     board::Duration GetSchedulerRemainTime(int jobId) const;
 
 private:

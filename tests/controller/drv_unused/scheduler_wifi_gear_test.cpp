@@ -24,7 +24,6 @@ TEST_F(Scheduler, FiresAOneShotJobOnceAndNeverEarly) {
 
     m_board.Advance(4900ms);
     EXPECT_THAT(Posted(), IsEmpty());
-    EXPECT_EQ(m_scheduler.GetSchedulerRemainTime(0), 100ms);
     m_board.Advance(1100ms);
     EXPECT_THAT(Posted(), ElementsAre(kEvent));
     EXPECT_TRUE(m_scheduler.GetSchedulerExpire(0));
@@ -40,6 +39,17 @@ TEST_F(Scheduler, RepeatsWithoutDriftUntilStopped) {
     m_scheduler.StopScheduler(0);
     m_board.Advance(10s);
     EXPECT_THAT(Posted(), IsEmpty());
+}
+
+TEST_F(Scheduler, RemainTimeTellsHowLongAgoTheTargetPassed) {
+    m_scheduler.SetScheduler(0, {.interval = 5s});  // not started, so the target stays where it is
+    m_board.Advance(4900ms);
+    EXPECT_EQ(m_scheduler.GetSchedulerRemainTime(0), 0s);
+    m_board.Advance(1100ms);
+    EXPECT_EQ(m_scheduler.GetSchedulerRemainTime(0), 1s);
+    m_scheduler.ClearScheduler(0);
+    EXPECT_EQ(m_scheduler.GetSchedulerRemainTime(0), 0s);
+    EXPECT_EQ(m_scheduler.GetSchedulerRemainTime(1), 0s);
 }
 
 TEST_F(Scheduler, FiresWhileDisabledOnlyAJobThatAsksForIt) {
