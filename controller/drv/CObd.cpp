@@ -176,7 +176,13 @@ bool CObd::TakeAnswer(Step step, const std::string& value) {
             TakeBattery(*millivolts);
         return millivolts.has_value();
     }
-    case kReports: return m_info.With([&](ObdInfo& info) { return ApplyObdReport(DrvDebug, value, info); });
+    case kReports:
+        return m_info.With([&](ObdInfo& info) {
+            bool running = m_engineRunning;
+            const bool sound = ApplyObdReport(DrvDebug, value, info, running);
+            m_engineRunning = running;
+            return sound;
+        });
     default:
         if (value == "OK")
             DrvDebug(kLogInfo, "%s OK.\n", kSteps[step].title);

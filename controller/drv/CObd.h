@@ -24,6 +24,9 @@ public:
     // All zero unless the adapter is ready.
     ObdInfo GetObdInfo() const;
 
+    // As the last report told it, even without a figure for the engine's speed.
+    bool GetEngineRunning() const { return m_engineRunning; }
+
     // 12 or 24, by the battery's voltage.
     int GetSystemVoltageType() const { return m_voltageType; }
 
@@ -56,6 +59,7 @@ private:
     std::atomic<CLog*> m_log = nullptr;
     std::atomic<bool> m_logEnable = false;
     Guarded<ObdInfo> m_info;
+    std::atomic<bool> m_engineRunning = false;
 
     // The worker's.
     Step m_step = kStopBroadcast;

@@ -51,11 +51,11 @@ void Keep(T& field, std::optional<int> value) {
             static_cast<T>(std::clamp<int64_t>(*value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
-void Store(const std::vector<std::optional<int>>& values, ObdInfo& info) {
+void Store(const std::vector<std::optional<int>>& values, ObdInfo& info, bool& engineRunning) {
     Keep(info.speed, values[kSpeed]);
     if (const auto rpm = values[kRpm]) {
         Keep(info.rpm, rpm == kRunningWithoutFigure ? 0 : rpm);
-        info.engineRunning = IsEngineRunning(*rpm);
+        engineRunning = IsEngineRunning(*rpm);
     }
     Keep(info.battery, values[kBattery]);
     Keep(info.distance, values[kDistance]);
@@ -87,7 +87,7 @@ std::optional<int> ValidationCheck(const Logger& log, std::string_view text) {
     return std::nullopt;
 }
 
-bool ApplyObdReport(const Logger& log, std::string_view text, ObdInfo& info) {
+bool ApplyObdReport(const Logger& log, std::string_view text, ObdInfo& info, bool& engineRunning) {
     std::vector<std::optional<int>> values;
     while (!text.empty() && values.size() < kObdKeys.size()) {
         const std::string value(text.substr(0, text.find(',')));
@@ -112,7 +112,7 @@ bool ApplyObdReport(const Logger& log, std::string_view text, ObdInfo& info) {
         return false;
     }
 
-    Store(values, info);
+    Store(values, info, engineRunning);
     log(kLogDebug, "%d km/h, %d RPM, %u km, %d mVolt, ACP=%d, FBK=%d, LAMP:%d, SWA:%d, GEAR:%c, SBK:%d, ECO:%d\n",
         info.speed, info.rpm, info.distance, info.battery, info.pedal, info.brake, info.lamps, info.steering,
         info.gear ? info.gear : '-', info.sideBrake, info.ecoLevel);

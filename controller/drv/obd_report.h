@@ -22,8 +22,9 @@ struct ObdInfo {
     char gear = 0;
     bool sideBrake = false;
     uint8_t ecoLevel = 0;
-    bool engineRunning = false;
 };
+// 32 bytes, as the block is known; the gaps between the fields are its unused bytes.
+static_assert(sizeof(ObdInfo) == 32);
 
 // The values of a report, in its order.
 inline constexpr std::array kObdKeys = {"SPD", "RPM", "BAT", "TDK", "ACP", "FBK", "RLL", "LLL", "SWA", "GEP", "SBK"};
@@ -35,5 +36,6 @@ bool IsEngineRunning(int rpm);
 // Digits, perhaps after a minus sign, and nothing else.
 std::optional<int> ValidationCheck(const Logger& log, std::string_view text);
 
-// Stores those of the values that are sound. False, with nothing stored, when the report as a whole is not.
-bool ApplyObdReport(const Logger& log, std::string_view values, ObdInfo& info);
+// Stores those of the values that are sound: in the block, and apart from it whether the engine runs. False, with
+// nothing stored, when the report as a whole is not.
+bool ApplyObdReport(const Logger& log, std::string_view values, ObdInfo& info, bool& engineRunning);

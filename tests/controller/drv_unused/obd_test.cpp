@@ -7,9 +7,10 @@ namespace {
 constexpr char kStop[] = "OBD+SBR+BRP<0\r\n";
 constexpr char kReport[] = "50,1500,12600,1000,20,OFF,ON,OFF,-15,D,ON";
 
-auto ValuesOf(const ObdInfo& i) {
+auto ValuesOf(const CObd& obd) {
+    const ObdInfo i = obd.GetObdInfo();
     return std::vector<int64_t>{i.speed, i.rpm,      i.battery, i.distance,  i.pedal,    i.brake,
-                                i.lamps, i.steering, i.gear,    i.sideBrake, i.ecoLevel, i.engineRunning};
+                                i.lamps, i.steering, i.gear,    i.sideBrake, i.ecoLevel, obd.GetEngineRunning()};
 }
 
 const std::vector<int64_t> kReported{50, 1500, 12600, 1000, 20, 0, 1, -15, 'D', 1, 0, 1};
@@ -34,7 +35,7 @@ struct Obd : DriverFixture {
 
     std::vector<int64_t> Report(const std::string& values) {
         EXPECT_EQ(Say("OBD+SBR+MES=" + values), "");
-        return ValuesOf(m_obd.GetObdInfo());
+        return ValuesOf(m_obd);
     }
 
     SerialPeer m_peer{m_board, "/dev/ttyAMA1"};
@@ -83,7 +84,7 @@ TEST_F(Obd, KeepsItsValuesThroughBadReportsAndGarbage) {
 
     m_peer.Send("OBD+SBR+MES=0,E,12000,10");
     Say("01,0,ON,OFF,ON,3,P,OFF");
-    EXPECT_THAT(ValuesOf(m_obd.GetObdInfo()), testing::ElementsAre(0, 0, 12000, 1001, 0, 1, 2, 3, 'P', 0, 1, 1));
+    EXPECT_THAT(ValuesOf(m_obd), testing::ElementsAre(0, 0, 12000, 1001, 0, 1, 2, 3, 'P', 0, 1, 1));
 }
 
 TEST(ObdEcoLevel, ChangesAtTheEdgesOfItsBands) {
@@ -99,8 +100,9 @@ TEST(ObdReport, TellsEachValueInTheFormTheAdapterMeant) {
     setenv("BB_DEBUG_OBD_REPORT_TEST", "4", 1);
     const Logger log("", "BB_DEBUG_OBD_REPORT_TEST");
     ObdInfo info;
+    bool engineRunning = false;
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(ApplyObdReport(log, "50,E,12600,1000,20,OFF,ON,OFF,-15,D,ON", info));
+    EXPECT_TRUE(ApplyObdReport(log, "50,E,12600,1000,20,OFF,ON,OFF,-15,D,ON", info, engineRunning));
     const std::string lines = testing::internal::GetCapturedStdout();
     for (const char* line : {"OBD Message RPM:E\n", "OBD Message FBK:0\n", "OBD Message RLL:1\n",
                              "OBD Message SWA:-15\n", "OBD Message GEP:D\n", "OBD Message SBK:1\n"})
