@@ -40,8 +40,9 @@ void NoteError(const KvxbbFileRequest& file, const std::string& name, KvxbbFileE
         return;
     RECORD_VVR_Log(kLogError, "channel(%d), status(%d), g_isSdFull(%d)\n", file.channel, file.type, g_isSdFull.load());
 
-    // The file gives its room back, so the folder is not full after all.
-    if (file.channel == kFrontChannel && file.type == RECORD_TYPE_DRIVE && !g_isSdFull)
+    // The room the file held is free again, whatever it was to hold: until the next count, the drive folder is not
+    // taken as full.
+    if (file.channel == kFrontChannel && !g_isSdFull)
         g_recorder.fileData.With([](FileDataRecord& counts) { counts.drive = counts.drive == 0 ? 1 : counts.drive; });
 }
 

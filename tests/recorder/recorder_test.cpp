@@ -10,6 +10,7 @@
 #include "recorder/state.h"
 #include "recorder/vvr/adas.h"
 #include "recorder/vvr/cards.h"
+#include "recorder/vvr/closing.h"
 #include "recorder/vvr/naming.h"
 #include "recorder/vvr/overlay.h"
 #include "tests/support/test_board.h"
@@ -106,6 +107,24 @@ TEST_F(Recorder, AFileSizeBelowZeroInTheStatusBlockCountsAsNone) {
     EXPECT_GT(withoutRear, 0);
     EXPECT_EQ(DriveRecordingsLeftWith(-(1 << 20)), withoutRear);
     EXPECT_EQ(DriveRecordingsLeftWith(INT32_MIN), withoutRear);
+}
+
+// The drive count left after the engine removes a file, when there was no room for one more drive file.
+int DriveCountAfterRemoving(RecordType type, int channel, bool sdFull = false) {
+    g_recorder.fileData.Store({.drive = 0});
+    g_isSdFull = sdFull;
+    RECORD_VVR_RecDone({.type = type, .channel = channel}, "/mnt/mmc/x.avi", KVXBB_FILE_EMPTY, false);
+    g_isSdFull = false;
+    RECORD_VVR_ResetEventCount();
+    return g_recorder.fileData.Load().drive;
+}
+
+TEST_F(Recorder, ARemovedFrontFileOfAnyKindLeavesRoomForADriveFile) {
+    for (const RecordType type : {RECORD_TYPE_DRIVE, RECORD_TYPE_EVENT, RECORD_TYPE_PARK, RECORD_TYPE_MANUAL})
+        EXPECT_EQ(DriveCountAfterRemoving(type, kFrontChannel), 1) << "record type " << type;
+    EXPECT_EQ(DriveCountAfterRemoving(RECORD_TYPE_EVENT, kRearChannel), 0);
+    EXPECT_EQ(DriveCountAfterRemoving(RECORD_TYPE_EVENT, kFrontChannel, true), 0);
+    Reports();
 }
 
 TEST(Overlay, ShowsWhatIsKnown) {
