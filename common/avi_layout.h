@@ -80,7 +80,6 @@ RECORD_SIZE(AviStreamHeader, 56);
 RECORD_OFFSET(AviStreamHeader, length, 32);
 
 inline constexpr uint32_t kAviAudioSampleBytes = 2;
-inline constexpr uint32_t kAviTextRate = 50;
 
 // strf of video and of text
 struct AviBitmapFormat {

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cinttypes>
 
+#include "common/user_data.h"
 #include "platform/os/log.h"
 #include "tools/clipmend/avi_scan.h"
 
@@ -49,6 +51,17 @@ bool IsRepairable(const AviScan& scan) {
     return true;
 }
 
+// The samples a second of video at which the recorder wrote its text: its own rate while recording, one a kept frame in
+// a time-lapse. The counts tell which, so the text lasts as long as the video, as in a recording that was closed.
+uint32_t TextRate(const AviScan& scan) {
+    const AviStreamHeader& video = scan.videoStreams.front().header;
+    const uint64_t videoUnits = uint64_t{scan.videoChunks[0]} * video.scale;
+    if (video.rate == 0 || videoUnits == 0)
+        return kUserDataRate;
+    const uint64_t samplesAtRate = uint64_t{scan.textChunks} * video.rate;
+    return static_cast<uint32_t>(std::clamp<uint64_t>((samplesAtRate + videoUnits / 2) / videoUnits, 1, UINT32_MAX));
+}
+
 bool WriteHeaders(const Clip& clip, AviScan& scan) {
     AviMainHeader& main = scan.main->header;
     main.flags = kAviHasIndex | kAviInterleaved;
@@ -62,7 +75,7 @@ bool WriteHeaders(const Clip& clip, AviScan& scan) {
         audio.header.length = scan.audioBytes / kAviAudioSampleBytes;
     for (auto& [offset, text] : scan.textStreams) {
         text.scale = 1;
-        text.rate = kAviTextRate;
+        text.rate = TextRate(scan);
         text.start = 0;
         text.length = scan.textChunks;
     }

@@ -87,6 +87,21 @@ TEST_F(Avi, GetsItsCountsIndexAndTrailer) {
     }
 }
 
+// A recording writes its text on a clock of its own, a time-lapse one sample a kept frame: either way the repaired text
+// lasts as long as the video, at 10 frames a second here.
+TEST_F(Avi, TheRepairedTextLastsAsLongAsTheVideo) {
+    for (const auto& [framesASample, rate] : {std::pair{1, 10u}, {2, 5u}, {5, 2u}}) {
+        SCOPED_TRACE(framesASample);
+        std::string file = m_headers;
+        for (int frame = 0; const std::string& picture : EncodeFrames(false))
+            file += Chunk("00dc", picture) + (frame++ % framesASample == 0 ? Chunk("02tx", "gps") : "");
+        ASSERT_TRUE(MendOrRefuse(file));
+        const auto text = After<AviStreamHeader>("txts", 0);
+        EXPECT_EQ(text.scale, 1u);
+        EXPECT_EQ(text.rate, rate);
+    }
+}
+
 TEST_F(Avi, CutAnywhereIsRepairedToAllThatDecodesOrLeftAlone) {
     int repaired = 0;
     for (size_t size = 0; size < m_unfinished.size(); size += size < m_headers.size() ? 13 : 97) {
