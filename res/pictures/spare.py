@@ -15,7 +15,7 @@ ICONS = {
     "ALERTS": "notifications", "HELP": "help", "GUIDE": "menu_book", "HELP_ENGLISH": "help",
     "GUIDE_ENGLISH": "menu_book", "FIRST": "vertical_align_top", "LAST": "vertical_align_bottom",
     "PAGE_UP": "expand_less", "PAGE_DOWN": "expand_more", "ALL": "folder", "DRIVE": "directions_car",
-    "PARK": "local_parking", "PHOTO": "photo_camera", "NAMES": "list", "THUMBNAILS": "grid_view", "LIST": "list",
+    "PARK": "local_parking", "PHOTO": "photo_camera", "LIST": "list",
     "PREVIOUS": "skip_previous", "REWIND": "fast_rewind", "PAUSE": "pause", "FORWARD": "fast_forward",
     "NEXT": "skip_next", "CAMERA": "cameraswitch", "ZOOM": "zoom_in", "DELETE": "delete", "UP": "north",
     "DOWN": "south", "LEFT": "west", "RIGHT": "east", "RETURN": "arrow_back", "PARENT": "north", "SAVE": "check",
@@ -29,7 +29,7 @@ TILES = {
              "GUIDE_ENGLISH",
 }
 KEYS = {
-    "BROWSER": "BACK ALL DRIVE EVENT PARK MANUAL PHOTO NAMES THUMBNAILS",
+    "BROWSER": "BACK ALL DRIVE EVENT PARK MANUAL PHOTO",
     "CONTROL": "LIST PREVIOUS REWIND PLAY PAUSE FORWARD NEXT CAMERA ZOOM DELETE",
     "STILL": "NEXT",
     "ZOOM": "UP DOWN LEFT RIGHT",
@@ -87,7 +87,7 @@ def backgrounds():
 
 
 def lists():
-    for name in ("BROWSER_ROW", "SETUP_ROW", "SETUP_OPTION"):
+    for name in ("SETUP_ROW", "SETUP_OPTION"):
         yield from both(name, strip, 0, WIDTH, 45)
         yield f"{name}_EMPTY", Canvas(WIDTH, 45, theme.PAGE)
     yield "SETUP_OPTION_CHECKED", radio(True, False)

@@ -72,6 +72,20 @@ protected:
         return removals;
     }
 
+    // Where a finger finds the row and the two halves of the switch between the views.
+    static constexpr int kRowX = 100;
+    static int RowY(int row) { return 30 + 45 * row + 22; }
+    static constexpr GuiPoint kNamesKey{308, 70}, kThumbnailsKey{308, 160};
+
+    // Whether anything is written on the row.
+    static bool ShowsText(int row) {
+        for (int y = RowY(row) - 10; y < RowY(row) + 10; ++y)
+            for (int x = 14; x < 290; ++x)
+                if (Shown(x, y) == ResourceGetColor(GUI_COLOR_WHITE))
+                    return true;
+        return false;
+    }
+
     const PlayListInfo& m_info = GetPlayListInfo();
     CPlayVideo* m_video = nullptr;
     int m_recordings = 0;
@@ -100,6 +114,42 @@ TEST_F(PlayScreens, EveryKindOfRecordingIsDeletedWithBothItsFilesFromTheFolderAl
     Keys(KEY_VALUE_EVT_LONG);
     Keys(KEY_VALUE_CH);
     EXPECT_THAT(Requests(), Contains(Key(GUI_MSG_ID_UI_EXIT_PLAY_REQUEST))) << "there was nothing to ask about";
+}
+
+TEST_F(PlayScreens, AStoredNameViewListsThePageByNameAndATapOnARowPlaysIt) {
+    for (int recording = 1; recording <= 3; ++recording)
+        Record(kFolderDrive, kMarkDrive);
+    OpenList();
+    Look();
+    EXPECT_THAT(SentTo(IPC_MSG_TYPE_DASHVIEW), Not(Contains(IPC_MSG_ID_DASHVIEW_PLAYER_THUMB_OK)));
+    EXPECT_EQ(std::tuple(ShowsText(0), ShowsText(1), ShowsText(2), ShowsText(3)), std::tuple(true, true, true, false));
+    EXPECT_THAT(m_info.rows[2].fileName, testing::StartsWith("00000003_"));
+
+    Tap(kRowX, RowY(3));
+    EXPECT_EQ(GuiGetActiveAppId(), GUI_APP_ID_PLAYLIST) << "the row holds no recording";
+    Tap(kRowX, RowY(2));
+    EXPECT_EQ(std::pair(GuiGetActiveAppId(), m_info.currNum), std::pair(GUI_APP_ID_PLAY_VIDEO, 3));
+}
+
+TEST_F(PlayScreens, TheViewSwitchStoresTheViewAndOpensItOnTheNewestPage) {
+    for (int recording = 1; recording <= 10; ++recording)
+        Record(kFolderDrive, kMarkDrive);
+    OpenList();
+    Requests();
+
+    Tap(kThumbnailsKey.x, kThumbnailsKey.y);
+    EXPECT_EQ(std::tuple(m_info.listType, GetPlayListTypeValue(), m_info.currNum, m_info.listSelectIndex),
+              std::tuple(PLAY_VIEW_THUMBNAILS, int{PLAY_VIEW_THUMBNAILS}, 9, 0));
+    EXPECT_THAT(Requests(), Contains(Key(GUI_MSG_ID_UI_PLAY_LIST_TYPE_CHANGE)));
+    Run(1s);
+    EXPECT_FALSE(ShowsText(0));
+
+    Keys(KEY_VALUE_MENU);
+    Tap(kNamesKey.x, kNamesKey.y);
+    EXPECT_EQ(std::tuple(m_info.listType, GetPlayListTypeValue(), m_info.currNum, m_info.listSelectIndex),
+              std::tuple(PLAY_VIEW_NAMES, int{PLAY_VIEW_NAMES}, 9, 0));
+    EXPECT_THAT(Requests(), Contains(Key(GUI_MSG_ID_UI_PLAY_LIST_TYPE_CHANGE)));
+    EXPECT_EQ(std::tuple(ShowsText(0), ShowsText(1), ShowsText(2)), std::tuple(true, true, false));
 }
 
 TEST_F(PlayScreens, TheUsersStepsWrapAroundAndTheEndOfTheLastClipLeadsToTheList) {

@@ -18,6 +18,21 @@ constexpr GuiRect kListNameArea{8, 0, 200, kListBarHeight};
 constexpr GuiPoint kCells[kPageMax] = {{26, 36}, {163, 36}, {26, 123}, {163, 123}};
 constexpr int kCellBorder = 2;
 
+// The names take the width that the thumbnails' frames take, and the switch between the views the rest.
+constexpr int kRowWidth = 297, kRowHeight = 45;
+constexpr int kRowMargin = 14;  // as the rule under a row
+constexpr int kViewKeyHeight = 90;
+
+struct ViewKey {
+    PlayListView view;
+    int id;
+    int image, currentImage;
+};
+constexpr ViewKey kViewKeys[] = {
+    {PLAY_VIEW_NAMES, PLAY_LIST_ID_LIST_LIST, IMG_BROWSER_NAMES, IMG_BROWSER_NAMES_FOCUS},
+    {PLAY_VIEW_THUMBNAILS, PLAY_LIST_ID_LIST_THUMB, IMG_BROWSER_THUMBNAILS, IMG_BROWSER_THUMBNAILS_FOCUS},
+};
+
 struct Tab {
     int folder;
     int x;
@@ -83,6 +98,53 @@ void PlayListThumbDraw(const GUI_IMG_COMPONENT& self) {
     case ThumbStatus::NotLoaded: GuiDrawImage(at, IMG_THUMBNAIL_LOADING); break;
     case ThumbStatus::Failed: GuiDrawImage(at, IMG_THUMBNAIL_ERROR); break;
     case ThumbStatus::Loaded: CopyThumb2FB(GuiDrawSurface(), at, cell); break;
+    }
+}
+
+// A row past the last entry is blank, and a pressed one is lit until the screen has chosen it.
+void PlayListRowDraw(GUI_IMG_COMPONENT& self, GuiDrawState state, bool update) {
+    const PlayListInfo& info = GetPlayListInfo();
+    const int row = self.id - PLAY_LIST_ID_LIST_FIRST;
+    const GuiPoint at{self.area.x, self.area.y};
+    if (row >= info.RowsOnPage()) {
+        GuiDrawImage(at, IMG_BROWSER_ROW_EMPTY);
+    } else {
+        const bool lit = row == info.listSelectIndex || IsHighlighted(state);
+        GuiDrawImage(at, lit ? self.image.focus : self.image.normal);
+        GuiDrawStringAlign({at.x + kRowMargin, at.y, kRowWidth - 2 * kRowMargin, kRowHeight}, info.rows[row].fileName,
+                           {.size = kFontSmall, .horizontal = GUI_ALIGN_LEFT});
+    }
+    if (update)
+        GuiUpdateRect(self.area);
+}
+
+void PlayListViewKeyDraw(GUI_IMG_COMPONENT& self, GuiDrawState state, bool update) {
+    const bool current = std::ranges::find(kViewKeys, self.id, &ViewKey::id)->view == GetPlayListInfo().listType;
+    GuiDrawImage({self.area.x, self.area.y}, current || IsHighlighted(state) ? self.image.focus : self.image.normal);
+    if (update)
+        GuiUpdateRect(self.area);
+}
+
+void AddThumbnails(std::vector<GuiComponent>& components) {
+    components.push_back(Drawing(kScreenRect, PlayListThumbFrameDraw));
+    for (int id = PLAY_LIST_ID_THUMB_FIRST; const GuiPoint cell : kCells) {
+        components.push_back(GUI_IMG_COMPONENT{.id = id,
+                                               .area = {cell.x, cell.y, kThumbWidth, kThumbHeight},
+                                               .image = IMG_THUMBNAIL_EMPTY,
+                                               .event = id,
+                                               .draw = Painter(PlayListThumbDraw)});
+        ++id;
+    }
+}
+
+void AddRows(std::vector<GuiComponent>& components) {
+    for (int row = 0; row < kPageMax; ++row) {
+        const int id = PLAY_LIST_ID_LIST_FIRST + row;
+        components.push_back(GUI_IMG_COMPONENT{.id = id,
+                                               .area = {0, kListBarHeight + row * kRowHeight, kRowWidth, kRowHeight},
+                                               .image = {IMG_BROWSER_ROW, IMG_BROWSER_ROW_FOCUS},
+                                               .event = id,
+                                               .draw = PlayListRowDraw});
     }
 }
 
@@ -166,15 +228,18 @@ GuiWindow PlayListUi() {
         components.push_back(GUI_STR_COMPONENT{.id = PLAY_LIST_ID_LIST_FIRST + info.listSelectIndex,
                                                .area = kListNameArea,
                                                .draw = Painter(PlayListFileNameDraw)});
-        components.push_back(Drawing(kScreenRect, PlayListThumbFrameDraw));
-        for (int id = PLAY_LIST_ID_THUMB_FIRST; const GuiPoint cell : kCells) {
-            components.push_back(GUI_IMG_COMPONENT{.id = id,
-                                                   .area = {cell.x, cell.y, kThumbWidth, kThumbHeight},
-                                                   .image = IMG_THUMBNAIL_EMPTY,
-                                                   .event = id,
-                                                   .draw = Painter(PlayListThumbDraw)});
-            ++id;
-        }
+        if (info.listType == PLAY_VIEW_THUMBNAILS)
+            AddThumbnails(components);
+        else
+            AddRows(components);
+    }
+    for (int y = kListBarHeight; const ViewKey& key : kViewKeys) {
+        components.push_back(GUI_IMG_COMPONENT{.id = key.id,
+                                               .area = {kRowWidth, y, kPanelWidth - kRowWidth, kViewKeyHeight},
+                                               .image = {key.image, key.currentImage},
+                                               .event = key.id,
+                                               .draw = PlayListViewKeyDraw});
+        y += kViewKeyHeight;
     }
     return MakeWindow("Play List", kScreenRect, components, OnRelease(PlayListKeyEvent));
 }

@@ -5,7 +5,7 @@
 
 inline constexpr int kThumbWidth = 132, kThumbHeight = 80;
 
-// Its keys move the selection themselves.
+// The page in the view that listType holds, by name or as thumbnails. Its keys move the selection themselves.
 GuiWindow PlayListUi();
 GuiWindow PlayVideoUi();
 GuiWindow PlayFolderMenuUi();
