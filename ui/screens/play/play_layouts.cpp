@@ -148,6 +148,17 @@ void AddRows(std::vector<GuiComponent>& components) {
     }
 }
 
+void AddViewKeys(std::vector<GuiComponent>& components) {
+    for (int y = kListBarHeight; const ViewKey& key : kViewKeys) {
+        components.push_back(GUI_IMG_COMPONENT{.id = key.id,
+                                               .area = {kRowWidth, y, kPanelWidth - kRowWidth, kViewKeyHeight},
+                                               .image = {key.image, key.currentImage},
+                                               .event = key.id,
+                                               .draw = PlayListViewKeyDraw});
+        y += kViewKeyHeight;
+    }
+}
+
 // Within the page the selection moves here, and the screen is only asked to redraw.
 int StepSelection(int step, int turnPage) {
     PlayListInfo& info = GetPlayListInfo();
@@ -232,14 +243,7 @@ GuiWindow PlayListUi() {
             AddThumbnails(components);
         else
             AddRows(components);
-    }
-    for (int y = kListBarHeight; const ViewKey& key : kViewKeys) {
-        components.push_back(GUI_IMG_COMPONENT{.id = key.id,
-                                               .area = {kRowWidth, y, kPanelWidth - kRowWidth, kViewKeyHeight},
-                                               .image = {key.image, key.currentImage},
-                                               .event = key.id,
-                                               .draw = PlayListViewKeyDraw});
-        y += kViewKeyHeight;
+        AddViewKeys(components);
     }
     return MakeWindow("Play List", kScreenRect, components, OnRelease(PlayListKeyEvent));
 }
