@@ -30,12 +30,15 @@ inline constexpr int kFishEyeAdasView = 5;
 inline constexpr uint8_t kFishEyeMountWall = 1;
 inline constexpr char kFishEyeMemoryName[] = "BBFisheye";
 
+// Every byte is a field: a copy then carries them all, and an entry that a program only passes on keeps its value.
 struct FishEyeView {
     uint8_t index = 0;  // only in view 0, where it names the selected view
-    int32_t pan = 0;    // degrees
+    uint8_t padding1[3]{};
+    int32_t pan = 0;  // degrees
     int32_t tilt = 0;
     uint8_t zoom = 0;  // tenths: 10 to 20
     uint8_t extra[2]{};
+    uint8_t padding2 = 0;
 };
 
 struct FishEyeInfo {
@@ -48,6 +51,7 @@ struct FishEyeInfo {
     void SelectView(uint8_t index) { view[0].index = index; }
 };
 RECORD_SIZE(FishEyeInfo, 104);
+static_assert(std::has_unique_object_representations_v<FishEyeInfo>, "no byte of it may be left out of a copy");
 RECORD_OFFSET(FishEyeInfo, view[0].pan, 12);
 RECORD_OFFSET(FishEyeInfo, view[5].zoom, 100);
 

@@ -16,6 +16,7 @@
 namespace {
 
 using testing::AllOf;
+using testing::Each;
 using testing::Ge;
 using testing::Le;
 
@@ -295,7 +296,8 @@ TEST_F(Player, MovesOnlyItsOwnViewsOfTheSharedRecord) {
     const FishEyeMemory shared = FishEyeSharedMemInit().value();
     FishEyeInfo before{.mode = FISHEYE_MODE_QUAD};
     before.view[1] = {.pan = 10, .tilt = 60, .zoom = 10};
-    before.view[kFishEyeAdasView].pan = 77;
+    constexpr std::byte kForeign{0xa5};
+    std::ranges::fill(std::as_writable_bytes(std::span(&before.view[kFishEyeAdasView], 1)), kForeign);
     shared.Store(before);
     Play(Request(kFront));
 
@@ -308,7 +310,7 @@ TEST_F(Player, MovesOnlyItsOwnViewsOfTheSharedRecord) {
     Pause();
     const FishEyeInfo after = shared.Load();
     EXPECT_EQ(std::tuple(after.view[1].pan, after.view[1].tilt, after.view[1].zoom), std::tuple(360, 73, 11));
-    EXPECT_EQ(after.view[kFishEyeAdasView].pan, 77);
+    EXPECT_THAT(BytesOf(after.view[kFishEyeAdasView]), Each(kForeign)) << "the sixth entry is not the player's";
 }
 
 // The screen steps on from the view that it believes is shown, so every clip has to come up in it.
