@@ -42,6 +42,14 @@ protected:
     void TapButton(int place, int places) { Tap((2 * place + 1) * kPanelWidth / (2 * places), 215); }
 };
 
+// Service staff know it by the id in its first line, which is not the one that reaches it.
+TEST_F(Integrity, CallsItselfByTheSettingsIdAndIsReachedByItsOwn) {
+    EXPECT_THAT(Printed([] { CKSIntegrity another; }), HasSubstr("KS Integrity App, ID:6, Dbg:"));
+    GoToKSIntegrityFromSetting(KS_CHECK_DELETE);
+    EXPECT_TRUE(GuiFindApp(GUI_APP_ID_KS_INTEGRITY)->IsActive());
+    EXPECT_EQ(GuiFindApp(GUI_APP_ID_KS_INTEGRITY)->GetID(), GUI_APP_ID_LIST_SETTING);
+}
+
 TEST_F(Integrity, OneChangedByteIsFoundAndARepairedFileIsNotAccused) {
     std::string edited = Recording(Path("EVGR", 2));
     edited[edited.find("pixels")] = 'P';

@@ -5,7 +5,9 @@
 // Runs the checks that its load type names, before it takes any event, and then shows their result and their list.
 class CKSIntegrity final : public CApplicationBase, public ReturningScreen {
 public:
-    CKSIntegrity() : CApplicationBase(GUI_APP_ID_KS_INTEGRITY, "KS Integrity App", "BB_DEBUG_KSINTEGRITY") {}
+    // It calls itself by the settings menu's id, which service staff know from its first line; it is still reached
+    // through GUI_APP_ID_KS_INTEGRITY, since only the table's slot says which screen an id names.
+    CKSIntegrity() : CApplicationBase(GUI_APP_ID_LIST_SETTING, "KS Integrity App", "BB_DEBUG_KSINTEGRITY") {}
 
     void SetReturnAppId(GuiAppId app) override { m_returnApp = app; }
     void Reload() override { m_exit = false; }
