@@ -127,19 +127,26 @@ TEST_F(Pages, SystemInformationWarmsUpAndThenPaintsABandAtATime) {
     EXPECT_THAT(painted(), Each(false));
 }
 
+// Its buttons overlap, and a touch acts on each one under it in turn.
 TEST_F(Pages, TheServicePageTakesTouchesFromTwoSecondsOnUntilOk) {
     g_gui.dashHubInfo = kHub;
     OpenSpare<CBackDoor>();
+    ASSERT_EQ(std::pair(GetVoiceMentValue(), GetVoiceRecordValue()), std::pair(1, 1));
     Tap(20, 210);
     Run(2s);
     Tap(100, 230);
+    EXPECT_THAT(Requests(), ElementsAre(Request{GUI_MSG_ID_UI_VOICE_MENT_CHANGE, 0},
+                                        Request{GUI_MSG_ID_UI_VOICE_SETTING_CHANGE, 0}));
+    EXPECT_EQ(std::pair(GetVoiceMentValue(), GetVoiceRecordValue()), std::pair(0, 0));
     Run(1s);
     Look();
-    Tap(300, 230);
+
+    const std::string closing = Printed([] { Tap(300, 230); });
+    EXPECT_THAT(closing, HasSubstr("Event : BACKDOOR_BUTTON_OK"));
+    EXPECT_LT(closing.find("Event : BACKDOOR_BUTTON_VOICE_REC"), closing.find("Event : BACKDOOR_BUTTON_OK"));
     Tap(20, 210);
     EXPECT_THAT(Requests(), ElementsAre(Request{GUI_MSG_ID_UI_VOICE_SETTING_CHANGE, 0}));
-    EXPECT_EQ(GetVoiceRecordValue(), 0);
-    EXPECT_EQ(GetVoiceMentValue(), 1);
+    EXPECT_EQ(std::pair(GetVoiceMentValue(), GetVoiceRecordValue()), std::pair(0, 1));
 }
 
 TEST_F(Pages, TheFactoryMenuShowsItsColoursAndAgesUntilATap) {

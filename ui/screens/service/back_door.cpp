@@ -10,6 +10,15 @@ namespace {
 enum { BACKDOOR_BUTTON_VOLT, BACKDOOR_BUTTON_VOICE_MENT, BACKDOOR_BUTTON_VOICE_REC, BACKDOOR_BUTTON_OK };
 constexpr const char* kButtonNames[] = {"VOLT", "VOICE_MENT", "VOICE_REC", "OK"};
 
+// They overlap and run off the panel, and a touch acts on every one under it: one at (100, 230) switches both voice
+// settings.
+constexpr GuiRect kButtonAreas[] = {
+    {10, 160, 180, 60},
+    {10, 200, 180, 60},
+    {90, 200, 370, 60},
+    {250, 200, 180, 60},
+};
+
 }  // namespace
 
 void CBackDoor::Reload() {
@@ -36,10 +45,10 @@ std::vector<std::string> CBackDoor::Rows() const {
 }
 
 std::vector<CServicePage::Button> CBackDoor::Buttons() const {
-    return {{{10, 160, kButtonWidth, kButtonHeight}, "12.2/24.4"},
-            {{10, 200, kButtonWidth, kButtonHeight}, GetVoiceMentValue() ? "SND:ON" : "SND:OFF"},
-            {{90, 200, 150, kButtonHeight}, GetVoiceRecordValue() ? "VICREC:ON" : "VICREC:OFF"},
-            {{250, 200, kButtonWidth - 10, kButtonHeight}, "OK"}};
+    return {{kButtonAreas[BACKDOOR_BUTTON_VOLT], "12.2/24.4"},
+            {kButtonAreas[BACKDOOR_BUTTON_VOICE_MENT], GetVoiceMentValue() ? "SND:ON" : "SND:OFF"},
+            {kButtonAreas[BACKDOOR_BUTTON_VOICE_REC], GetVoiceRecordValue() ? "VICREC:ON" : "VICREC:OFF"},
+            {kButtonAreas[BACKDOOR_BUTTON_OK], "OK"}};
 }
 
 void CBackDoor::onTimerEvent(GuiTimerId timer) {
@@ -55,8 +64,8 @@ void CBackDoor::onMouseEvent(const GuiMouseEvent& event) {
         return;
     if (m_closed)
         return AppDebug(kLogError, "onMouseEvent. not Menu status\n");
-    if (const auto button = LogMouseEvent(event) ? TouchButtons(event) : std::nullopt)
-        Act(*button);
+    if (LogMouseEvent(event))
+        TouchButtons(event, [this](int button) { Act(button); });
 }
 
 void CBackDoor::Act(int button) {

@@ -88,8 +88,8 @@ void CMenuFactory::onMouseEvent(const GuiMouseEvent& event) {
     if (m_step != Step::Idle) {
         if (event.IsRelease())
             OnTapDuringTest();
-    } else if (const auto button = TouchButtons(event)) {
-        Act(*button);
+    } else {
+        TouchButtons(event, [this](int button) { Act(button); });
     }
 }
 

@@ -67,14 +67,21 @@ void CServicePage::DrawButtons() const {
     GuiUpdateScreen();
 }
 
-std::optional<int> CServicePage::TouchButtons(const GuiMouseEvent& event) {
-    const std::vector<Button> buttons = Buttons();
-    const auto found = std::ranges::find_if(
-        buttons, [&](const Button& button) { return GuiRectContains(button.area, event.x, event.y); });
-    const auto touched = found == buttons.end() ? std::nullopt : std::optional<int>(found - buttons.begin());
-    m_pressed = event.IsPress() ? touched : std::nullopt;
-    DrawButtons();
-    return event.IsRelease() ? touched : std::nullopt;
+void CServicePage::TouchButtons(const GuiMouseEvent& event, const std::function<void(int button)>& act) {
+    std::vector<int> touched;
+    for (int index = 0; const Button& button : Buttons()) {
+        if (GuiRectContains(button.area, event.x, event.y))
+            touched.push_back(index);
+        ++index;
+    }
+    // Of overlapping buttons, the last is the one shown pressed.
+    m_pressed = event.IsPress() && !touched.empty() ? std::optional(touched.back()) : std::nullopt;
+    if (!event.IsRelease() || touched.empty())
+        return DrawButtons();
+    for (const int button : touched) {
+        DrawButtons();
+        act(button);
+    }
 }
 
 // "1.16" as "1.1.6(000)".

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/hub_info.h"
 #include "ui/core/application.h"
 #include "ui/core/draw.h"
@@ -39,8 +41,9 @@ protected:
 
     void DrawPage() const;
 
-    // Shows a press. For a release, gives the button under it.
-    std::optional<int> TouchButtons(const GuiMouseEvent& event);
+    // Shows a press. For a release, hands `act` every button under it in index order, for buttons may overlap; each
+    // is shown let go before it acts.
+    void TouchButtons(const GuiMouseEvent& event, const std::function<void(int button)>& act);
 
     static std::string VersionText();
     static std::string UtcText();
