@@ -88,6 +88,7 @@ void CObd::OnLine(const SerialLink& link, const std::string& line) {
     if (ParseMessage(line) == 2 * m_step) {
         if (m_step == kStopBroadcast) {
             m_info.Store({});
+            m_engineRunning = false;
             m_state = State::Connected;
             Banner(DrvDebug, "OBD Connect");
         }
@@ -106,6 +107,7 @@ void CObd::OnSilence(const SerialLink& link) {
         SendStep(link, m_step);
     } else if (m_state == State::Unknown) {
         m_info.Store({});
+        m_engineRunning = false;
         m_state = State::NoAdapter;
         Banner(DrvDebug, "NO OBD");
     } else if (m_state == State::Connected && m_step != kReports && m_silentSeconds >= kSecondsToAnswer) {
