@@ -20,7 +20,7 @@ constexpr int kCellBorder = 2;
 
 // The names take the width that the thumbnails' frames take, and the switch between the views the rest.
 constexpr int kRowWidth = 297, kRowHeight = 45;
-constexpr int kRowMargin = 14;  // as the rule under a row
+constexpr int kRowMargin = 14;  // a name begins where the rule under its row begins
 constexpr int kViewKeyHeight = 90;
 
 struct ViewKey {
