@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/board/sim/capture/source.h"
 #include "sim/hardware/commands.h"
 
 namespace fs = std::filesystem;
@@ -13,6 +14,14 @@ fs::path ExistingFile(const std::string& path) {
     if (!fs::is_regular_file(path))
         throw Failure(path + ": no such file");
     return fs::absolute(path);
+}
+
+// Refused here, or the board would start and record nothing from that camera.
+fs::path PlayableVideo(const std::string& path) {
+    fs::path file = ExistingFile(path);
+    if (const std::string why = board::sim::WhyUnplayable(file); !why.empty())
+        throw Failure(path + ": " + why);
+    return file;
 }
 
 void ParsePicture(const std::string& text, Options& options) {
@@ -55,9 +64,9 @@ Options ParseOptions(std::span<char*> arguments) {
         else if (word == "--picture")
             ParsePicture(value(), options);
         else if (word == "--front")
-            options.front = ExistingFile(value());
+            options.front = PlayableVideo(value());
         else if (word == "--rear")
-            options.rear = ExistingFile(value());
+            options.rear = PlayableVideo(value());
         else if (word == "--gps")
             options.gps = ExistingFile(value());
         else if (word == "--help" || word == "-h")

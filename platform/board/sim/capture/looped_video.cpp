@@ -14,6 +14,12 @@ namespace {
 // A machine that is too slow for the video plays it slower, rather than fall ever further behind.
 constexpr int kMostFramesAtOnce = 4;
 
+std::string ErrorText(int error) {
+    char text[AV_ERROR_MAX_STRING_SIZE];
+    av_strerror(error, text, sizeof text);
+    return text;
+}
+
 class LoopedVideo final : public Source {
 public:
     ~LoopedVideo() override {
@@ -24,20 +30,35 @@ public:
         avformat_close_input(&m_input);
     }
 
-    bool Open(const std::string& path) {
-        if (avformat_open_input(&m_input, path.c_str(), nullptr, nullptr) < 0 ||
-            avformat_find_stream_info(m_input, nullptr) < 0)
-            return false;
+    // Why the file cannot be looped; empty when it can.
+    std::string Open(const std::string& path) {
+        int error = avformat_open_input(&m_input, path.c_str(), nullptr, nullptr);
+        if (error >= 0)
+            error = avformat_find_stream_info(m_input, nullptr);
+        if (error < 0)
+            return "cannot be read as a video (" + ErrorText(error) + ")";
         const AVCodec* codec = nullptr;
         m_stream = av_find_best_stream(m_input, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+        if (m_stream == AVERROR_DECODER_NOT_FOUND)
+            return "holds a video that cannot be decoded";
         if (m_stream < 0)
-            return false;
+            return "holds no video";
         AVStream* stream = m_input->streams[m_stream];
         if (const AVRational rate = av_guess_frame_rate(m_input, stream, nullptr); rate.num > 0 && rate.den > 0)
             m_frameTime = Duration(1s) * rate.den / rate.num;
         m_decoder = avcodec_alloc_context3(codec);
-        return avcodec_parameters_to_context(m_decoder, stream->codecpar) >= 0 &&
-               avcodec_open2(m_decoder, codec, nullptr) >= 0;
+        if (avcodec_parameters_to_context(m_decoder, stream->codecpar) < 0 ||
+            avcodec_open2(m_decoder, codec, nullptr) < 0)
+            return "holds a video that cannot be decoded";
+        return {};
+    }
+
+    // A file can open and still yield no picture, such as one cut short before its first.
+    std::string OpenAndDecode(const std::string& path) {
+        const std::string why = Open(path);
+        if (why.empty() && !DecodeNext())
+            return "holds no picture that can be decoded";
+        return why;
     }
 
     bool Draw(const YuvImage& into, Instant time) override {
@@ -91,7 +112,16 @@ private:
 
 std::unique_ptr<Source> OpenLoopedVideo(const std::string& path) {
     auto video = std::make_unique<LoopedVideo>();
-    return video->Open(path) ? std::move(video) : nullptr;
+    return video->Open(path).empty() ? std::move(video) : nullptr;
+}
+
+std::string WhyUnplayable(const std::string& path) {
+    // The caller tells the reason in a line of its own; FFmpeg's notes on the way would only break it up.
+    const int level = av_log_get_level();
+    av_log_set_level(AV_LOG_QUIET);
+    const std::string why = LoopedVideo().OpenAndDecode(path);
+    av_log_set_level(level);
+    return why;
 }
 
 }  // namespace board::sim

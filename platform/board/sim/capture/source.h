@@ -23,4 +23,7 @@ std::unique_ptr<Source> MakeRoad(const Scene& scene, CameraSide side);
 // Null when the file holds no video.
 std::unique_ptr<Source> OpenLoopedVideo(const std::string& path);
 
+// Why a camera could not loop the file, in a few words such as "holds no video"; empty when it could.
+std::string WhyUnplayable(const std::string& path);
+
 }  // namespace board::sim
