@@ -8,25 +8,54 @@ namespace sim {
 namespace {
 
 constexpr size_t kRemembered = 16 << 20;
+constexpr int kPipeSize = 1 << 20;
+
+void MakeReadable(const board::Pipe& pipe) {
+    fcntl(pipe.readEnd.get(), F_SETFL, O_NONBLOCK);
+    fcntl(pipe.readEnd.get(), F_SETPIPE_SZ, kPipeSize);
+}
 
 }  // namespace
 
-Console::Console(const std::filesystem::path& file) : m_file(board::Fd::Open(file, O_WRONLY | O_CREAT | O_TRUNC)) {
+Console::Console(const std::filesystem::path& file, std::ostream* terminal)
+    : m_answers(terminal ? std::optional(board::Pipe::Make()) : std::nullopt),
+      m_terminal(terminal),
+      m_file(board::Fd::Open(file, O_WRONLY | O_CREAT | O_TRUNC)) {
     if (!m_file)
         throw Failure("cannot write " + file.string());
-    fcntl(fd(), F_SETFL, O_NONBLOCK);
-    fcntl(fd(), F_SETPIPE_SZ, 1 << 20);
+    MakeReadable(m_pipe);
+    if (m_answers)
+        MakeReadable(*m_answers);
 }
 
 void Console::Drain() {
+    Take(m_pipe.readEnd, false);
+    if (m_answers)
+        Take(m_answers->readEnd, true);
+}
+
+void Console::Take(const board::Fd& from, bool answers) {
     char block[16384];
-    for (ptrdiff_t count; (count = m_pipe.readEnd.Read(std::as_writable_bytes(std::span(block)))) > 0;)
+    for (ptrdiff_t count; (count = from.Read(std::as_writable_bytes(std::span(block)))) > 0;) {
         Append({block, static_cast<size_t>(count)});
+        if (answers)
+            Show({block, static_cast<size_t>(count)});
+    }
 }
 
 void Console::AddLine(const std::string& line) {
     Drain();
     Append(line + "\n");
+}
+
+void Console::AddAnswer(const std::string& line) {
+    AddLine(line);
+    Show(line + "\n");
+}
+
+void Console::Show(std::string_view text) {
+    if (m_terminal)
+        m_terminal->write(text.data(), static_cast<std::streamsize>(text.size())).flush();
 }
 
 void Console::Append(std::string_view text) {

@@ -25,7 +25,7 @@ bool IsPassedOn(std::string_view name) {
            name.starts_with("GTEST_") || name.ends_with("SAN_OPTIONS");
 }
 
-Words BubblewrapCommand(const Options& options, const Setup& setup, int initSocket) {
+Words BubblewrapCommand(const Options& options, const Setup& setup, int initSocket, int answers) {
     Words words;
     const auto add = [&](std::initializer_list<std::string> more) { words.insert(words.end(), more); };
 
@@ -54,17 +54,19 @@ Words BubblewrapCommand(const Options& options, const Setup& setup, int initSock
     if (!options.rear.empty())
         add({"--ro-bind", options.rear, "/run/camera/rear"});
 
-    add({"--remount-ro", "/", std::string(kBuildOnBoard) + "/libexec/dashsim-init", std::to_string(initSocket)});
+    add({"--remount-ro", "/", std::string(kBuildOnBoard) + "/libexec/dashsim-init", std::to_string(initSocket),
+         std::to_string(answers)});
     return words;
 }
 
-[[noreturn]] void Execute(Words words, const board::Fd& console, const board::Fd& kept) {
+[[noreturn]] void Execute(Words words, const board::Fd& console, std::initializer_list<const board::Fd*> kept) {
     setsid();  // the terminal's signals are for dashsim
     std::signal(SIGPIPE, SIG_DFL);
     dup2(board::Fd::Open("/dev/null", O_RDONLY).get(), STDIN_FILENO);
     dup2(console.get(), STDOUT_FILENO);
     dup2(console.get(), STDERR_FILENO);
-    fcntl(kept.get(), F_SETFD, 0);
+    for (const board::Fd* fd : kept)
+        fcntl(fd->get(), F_SETFD, 0);
 
     std::vector<char*> vector;
     for (std::string& word : words)
@@ -85,17 +87,17 @@ void LinkEntries(const fs::path& inBuild, const fs::path& into) {
 
 }  // namespace
 
-Sandbox::Sandbox(const Options& options, const Setup& setup, const board::Fd& console) {
+Sandbox::Sandbox(const Options& options, const Setup& setup, const board::Fd& console, const board::Fd& answers) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
         throw Failure("no socket for the sandbox");
     m_init = board::Fd(ends[0]);
     const board::Fd theirs(ends[1]);
 
-    const Words command = BubblewrapCommand(options, setup, theirs.get());
+    const Words command = BubblewrapCommand(options, setup, theirs.get(), answers.get());
     m_bubblewrap = fork();
     if (m_bubblewrap == 0)
-        Execute(command, console, theirs);
+        Execute(command, console, {&theirs, &answers});
     if (m_bubblewrap < 0)
         throw Failure("no process for the sandbox");
 }

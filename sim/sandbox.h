@@ -10,7 +10,8 @@ namespace sim {
 class Sandbox {
 public:
     // Throws Failure.
-    Sandbox(const Options& options, const Setup& setup, const board::Fd& console);
+    // What a program that is run prints goes to `answers`, and what the others print to `console`.
+    Sandbox(const Options& options, const Setup& setup, const board::Fd& console, const board::Fd& answers);
     ~Sandbox();
 
     // One of sim/init/init.h.

@@ -5,6 +5,7 @@
 #include <sys/un.h>
 
 #include <csignal>
+#include <iostream>
 
 #include "common/text.h"
 #include "platform/board/sim/unsynced.h"
@@ -41,7 +42,7 @@ Simulator::Simulator(const Options& options)
     : m_options(options),
       m_setup{options.dir, options.gps},
       m_dir(m_setup),
-      m_console(options.dir / "console.log"),
+      m_console(options.dir / "console.log", options.scenario.empty() ? &std::cout : nullptr),
       m_hardware(m_setup, *this, [this] { return Now(); }) {
     State().clock.speed = options.speed;
     State().pictureWidth = options.pictureWidth;
@@ -104,7 +105,7 @@ void Simulator::AwaitConsole(Duration within, const std::function<bool()>& print
 
 void Simulator::Kill(const std::string& name, const std::string& signal) {
     if (!m_sandbox->Order(init::kSignal, {name, std::to_string(SignalNumber(signal))}))
-        Log("no program named " + name);
+        Answer("no program named " + name);
 }
 
 void Simulator::Listen() {
@@ -133,7 +134,7 @@ void Simulator::NewSandbox() {
     clock.hostOrigin = HostNow().count();
     clock.wallAtBoot = m_hardware.board().timeline.TimeOfDay().time_since_epoch();
     clock.suspended = false;
-    m_sandbox = std::make_unique<Sandbox>(m_options, m_setup, m_console.Input());
+    m_sandbox = std::make_unique<Sandbox>(m_options, m_setup, m_console.Input(), m_console.AnswerInput());
 }
 
 void Simulator::Boot() {
@@ -197,13 +198,14 @@ bool Simulator::Step(Moment deadline, int fd) {
         std::min(std::chrono::ceil<nanoseconds>(left / m_options.speed), m_window ? kRedrawPeriod : kLongestStep);
     const timespec timeout{0, span.count()};
 
-    enum { kWanted, kConsole, kListener, kFirstProgram };
-    std::vector<pollfd> ready = {{fd, POLLIN, 0}, {m_console.fd(), POLLIN, 0}, {m_listener.get(), POLLIN, 0}};
+    enum { kWanted, kConsole, kAnswers, kListener, kFirstProgram };
+    std::vector<pollfd> ready = {
+        {fd, POLLIN, 0}, {m_console.fd(), POLLIN, 0}, {m_console.answerFd(), POLLIN, 0}, {m_listener.get(), POLLIN, 0}};
     for (const board::Fd& program : m_programs)
         ready.push_back({program.get(), POLLIN, 0});
     ppoll(ready.data(), ready.size(), &timeout, nullptr);
 
-    if (ready[kConsole].revents)
+    if (ready[kConsole].revents || ready[kAnswers].revents)
         m_console.Drain();
 
     // A request can switch the board off, which empties the list.

@@ -39,6 +39,7 @@ private:
     void UnmountCard() override;
     void Wait(Duration duration) override;
     void Log(const std::string& line) override { m_console.AddLine("[board] " + line); }
+    void Answer(const std::string& line) override { m_console.AddAnswer("[board] " + line); }
 
     void AddCommands();
     void Expect(Duration within, const std::string& text);

@@ -30,6 +30,9 @@ public:
 
     // A line on the console, after "[board] ".
     virtual void Log(const std::string& line) = 0;
+
+    // The same, for a line that answers a command; dashsim shows it at the terminal too.
+    virtual void Answer(const std::string& line) { Log(line); }
 };
 
 struct Setup {

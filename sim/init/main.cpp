@@ -33,6 +33,9 @@ constexpr pid_t kEveryOtherProcess = -1;
 // For each program that dashsim waits for, a pipe that closes when it has ended.
 std::map<pid_t, Fd> g_awaited;
 
+// Where a program that dashsim waits for prints, and then its exit status.
+int g_answers = STDOUT_FILENO;
+
 Reply ResultOf(int result) { return {result == 0 ? 0 : errno}; }
 
 // A bind mount keeps the restrictions of what it came from.
@@ -79,6 +82,10 @@ std::string Locate(const std::string& program) {
 Reply Start(Words arguments, bool awaited) {
     arguments.at(0) = Locate(arguments.at(0));
     const pid_t pid = fork();
+    if (pid == 0 && awaited) {
+        dup2(g_answers, STDOUT_FILENO);
+        dup2(g_answers, STDERR_FILENO);
+    }
     if (pid == 0)
         BecomeProgram(arguments);
     if (pid < 0 || !awaited)
@@ -92,7 +99,7 @@ void Reap(int options) {
     int status;
     for (pid_t pid; (pid = waitpid(-1, &status, options)) > 0; g_awaited.erase(pid))
         if (g_awaited.contains(pid))
-            dprintf(STDOUT_FILENO, "exit %d\n", board::ExitStatusOf(status));
+            dprintf(g_answers, "exit %d\n", board::ExitStatusOf(status));
 }
 
 Reply Signal(const std::string& name, int signal) {
@@ -134,12 +141,14 @@ Reply Obey(const std::string& order, const Words& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (getpid() != 1 || argc != 2) {
+    if (getpid() != 1 || argc != 3) {
         std::fprintf(stderr, "Only dashsim starts this.\n");
         return 1;
     }
     const Fd dashsim(std::atoi(argv[1]));
     fcntl(dashsim.get(), F_SETFD, FD_CLOEXEC);
+    g_answers = std::atoi(argv[2]);
+    fcntl(g_answers, F_SETFD, FD_CLOEXEC);
     prctl(PR_SET_DUMPABLE, 0);  // or a program could borrow this process's capabilities
     SealKernelSettings();
 

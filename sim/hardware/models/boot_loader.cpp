@@ -42,7 +42,7 @@ BootLoader::BootLoader(const Board& board) : m_bus(board.bus), m_file(board.setu
     AddPartition(kRootPartition, flash / "rootfs");
     board.commands.Add("flash good|worn", [this](const Arguments& a) { m_worn = a[0] == "worn"; });
     board.commands.Add("flash show",
-                       [&board, flash](const Arguments&) { board.machine.Log("flash holds " + Describe(flash)); });
+                       [&board, flash](const Arguments&) { board.machine.Answer("flash holds " + Describe(flash)); });
 }
 
 void BootLoader::AddVariables() {

@@ -10,7 +10,7 @@ public:
     explicit Leds(const Board& board) {
         board.bus.AddOutput(kFirstLine, [this](bool high) { m_first = high; });
         board.bus.AddOutput(kSecondLine, [this](bool high) { m_second = high; });
-        board.commands.Add("leds", [this, &board](const Arguments&) { board.machine.Log("leds: " + Look()); });
+        board.commands.Add("leds", [this, &board](const Arguments&) { board.machine.Answer("leds: " + Look()); });
     }
 
     // Such as "on off".
