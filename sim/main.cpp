@@ -65,11 +65,19 @@ std::string ReadCommand(Simulator& simulator) {
     return line;
 }
 
+std::string NoWindowLine(const Simulator& simulator) {
+    if (simulator.HasWindow())
+        return "";
+    const std::string& why = simulator.WhyNoWindow();
+    return "There is no window" + (why.empty() ? "" : " (SDL: " + why + ")") +
+           ": \"shot panel.png\" saves a picture of the panel.\n";
+}
+
 [[noreturn]] void RunAtTerminal(Simulator& simulator, const Options& options) {
     simulator.Start();
     simulator.commands().Parse("boot")();
     std::cout << "The board is on. Its card and console.log are in " << options.dir.string() << ".\n"
-              << (simulator.HasWindow() ? "" : "There is no window: \"shot panel.png\" saves a picture of the panel.\n")
+              << NoWindowLine(simulator)
               << "Type commands such as \"key evt\", \"impact 3 0 0\" or \"acc off\". Ctrl-C ends." << std::endl;
     for (;;) {
         try {

@@ -58,7 +58,7 @@ Simulator::~Simulator() {
 
 void Simulator::Start() {
     if (!m_options.headless && m_options.scenario.empty())
-        m_window = Window::Open(m_hardware);
+        m_window = Window::Open(m_hardware, m_whyNoWindow);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, [](int) { g_interrupted = true; });
     Listen();

@@ -25,6 +25,8 @@ public:
     const Commands& commands() const { return m_hardware.board().commands; }
     Console& console() { return m_console; }
     bool HasWindow() const { return m_window != nullptr; }
+    // SDL's reason, when there is a display and yet no window.
+    const std::string& WhyNoWindow() const { return m_whyNoWindow; }
 
     // Runs the board until `fd` is readable; for ever with -1.
     void RunUntilReadable(int fd);
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<Sandbox> m_sandbox;
 
     std::unique_ptr<Window> m_window;
+    std::string m_whyNoWindow;
     std::chrono::nanoseconds m_nextRedraw{};
 };
 

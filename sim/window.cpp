@@ -18,13 +18,17 @@ const std::map<SDLKey, const char*> kKeys = {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(Hardware& hardware) {
+std::unique_ptr<Window> Window::Open(Hardware& hardware, std::string& why) {
     // Without a display SDL would take over the text console.
-    if (!std::getenv("DISPLAY") || setenv("SDL_VIDEODRIVER", "x11", true) != 0 ||
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) != 0)
+    if (!std::getenv("DISPLAY") || setenv("SDL_VIDEODRIVER", "x11", true) != 0)
         return nullptr;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) != 0) {
+        why = SDL_GetError();
+        return nullptr;
+    }
     SDL_Surface* screen = SDL_SetVideoMode(kPanelWidth * kScale, kPanelHeight * kScale, 32, SDL_SWSURFACE);
     if (!screen) {
+        why = SDL_GetError();
         SDL_Quit();
         return nullptr;
     }

@@ -9,8 +9,8 @@ namespace sim {
 // The panel on the host's screen, with the keyboard as its keys and the mouse as a finger.
 class Window {
 public:
-    // Null when there is no display.
-    static std::unique_ptr<Window> Open(Hardware& hardware);
+    // Null when there is no display, or when SDL could not open the window; then `why` has SDL's reason.
+    static std::unique_ptr<Window> Open(Hardware& hardware, std::string& why);
 
     Window(Hardware& hardware, SDL_Surface* screen) : m_hardware(hardware), m_screen(screen) {}
     ~Window() { SDL_Quit(); }
