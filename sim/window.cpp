@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include "sim/display_hold.h"
 #include "sim/hardware/models/keys.h"
 #include "sim/hardware/models/panel.h"
 #include "sim/hardware/models/touch_screen.h"
@@ -22,6 +23,7 @@ std::unique_ptr<Window> Window::Open(Hardware& hardware, std::string& why) {
     // Without a display SDL would take over the text console.
     if (!std::getenv("DISPLAY") || setenv("SDL_VIDEODRIVER", "x11", true) != 0)
         return nullptr;
+    const DisplayHold hold;  // until SDL has a connection of its own
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) != 0) {
         why = SDL_GetError();
         return nullptr;
