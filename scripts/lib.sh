@@ -6,7 +6,7 @@ jobs=${JOBS:-$(nproc)}
 # What the programs link, on the host and on the board.
 libraries=(libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libts-dev libasound2-dev libtinyxml2-dev
     libavcodec-dev libavformat-dev libavfilter-dev libswscale-dev libswresample-dev libgtest-dev libgmock-dev)
-host_packages=(g++ cmake ninja-build ccache pkg-config bubblewrap libpng-dev ffmpeg time
+host_packages=(g++ cmake ninja-build ccache pkg-config bubblewrap libpng-dev libx11-dev ffmpeg time
     python3-pil fonts-nanum fonts-material-design-icons-iconfont espeak-ng)
 
 as_root() {
